@@ -1,0 +1,31 @@
+// Library-wide state shared by both plug-ins' frame code. Each plug-in links
+// its own copy, so the two libraries never see each other's values.
+#ifndef KV_GLOBALS_H
+#define KV_GLOBALS_H
+
+#include <QByteArray>
+
+#include "KVFaces.h"
+
+class QApplication;
+class CExportDialog;
+class CAboutDlg;
+
+extern KVHost *g_host;
+extern KVHostFunctions *g_hostFunctions;
+extern KVWindowManager *g_windowManager;
+extern KVItemServer *g_itemServer;
+extern KVChannelManager *g_channelManager;
+extern QApplication *g_qtApplication;
+extern CExportDialog *g_exportDialog;
+extern CAboutDlg *g_aboutDialog;
+
+// Model ID from the host's "Model_ID" item, or "" on failure.
+QByteArray GetModelId();
+// The host's Plugins folder from the uninstall registry entry, or "".
+QByteArray GetPluginsFolder();
+// The "Fusion" style, then the one application object with pluginsFolder on
+// the library path.
+void SetUpQt(const QByteArray &pluginsFolder);
+
+#endif // KV_GLOBALS_H

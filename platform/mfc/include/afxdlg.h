@@ -1,0 +1,5 @@
+// Windows and dialogs of the framework.
+#ifndef KV_AFXDLG_H
+#define KV_AFXDLG_H
+
+#endif // KV_AFXDLG_H

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
