@@ -17,6 +17,10 @@ extern CDebuggerDialog *g_debuggerDialog;
 extern ScriptEngine *g_scriptEngine;
 extern QString g_debugLog;
 
+// The scripting panel's window while the panel exists, else null: the owner of
+// the item, channel and binding message boxes.
+HWND PanelOwnerWindow();
+
 // The layout folder of a Model ID, or "" when the Model ID is "".
 QByteArray GetLayoutFolder(const QByteArray &modelId);
 
