@@ -10,6 +10,7 @@
 #include "XmlRecords.h"
 
 struct KVChannelRecord;
+class QWidget;
 
 class XmlControl {
 public:
@@ -44,6 +45,8 @@ int IntPart(const QStringList &parts, int index);
 double DoublePart(const QStringList &parts, int index);
 // "r g b", each 0 to 255, opaque.
 QColor ToColour(const QByteArray &value);
+// The widget's current font made bold and set back on it.
+void MakeBold(QWidget *widget);
 } // namespace XmlAttrValue
 
 #endif // XML_CONTROL_H

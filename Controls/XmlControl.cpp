@@ -1,0 +1,130 @@
+#include "XmlControl.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include "KVHost.h"
+#include "ScriptEngine.h"
+#include "ScriptoraGlobals.h"
+
+XmlControl::XmlControl(XmlControlRecord *record) : record(record) { }
+
+XmlControl::~XmlControl() = default;
+
+bool XmlControl::GetEvent(const char *eventAttributeName)
+{
+    function.clear();
+    module.clear();
+    const QByteArray name(eventAttributeName);
+    for (const XmlAttr &attr : record->attrs) {
+        if (attr.name != name)
+            continue;
+        const QStringList parts = XmlAttrValue::Split(attr.value);
+        module = parts.value(0);
+        function = parts.value(1);
+        return !module.isEmpty() && !function.isEmpty();
+    }
+    return false;
+}
+
+void XmlControl::RunEvent(const char *eventAttributeName)
+{
+    if (!GetEvent(eventAttributeName))
+        return;
+    const QByteArray moduleName = module.toUtf8();
+    const QByteArray functionName = function.toUtf8();
+    RunScriptFunction(moduleName.constData(), functionName.constData());
+}
+
+namespace {
+
+void ShowBindError(const char *text)
+{
+    MessageBoxA(PanelOwnerWindow(), text, "Error", MB_OK | MB_ICONERROR);
+}
+
+// Steps 1 to 3 of the binding; the item they created, or null. Every step
+// that needs an object the host did not give is skipped.
+KVItem *RegisterNoOpItem(const char *name)
+{
+    KVItemLists *lists = nullptr;
+    if (!g_itemServer || g_itemServer->GetLists(15, &lists) != 0)
+        ShowBindError("Could not obtain lists.");
+    if (!lists)
+        return nullptr;
+
+    KVItem *item = nullptr;
+    const int32_t created = lists->CreateItem(0, name, &item);
+    if (!g_channelManager)
+        return item;
+    if (g_channelManager->InitChannel(created) != 0)
+        ShowBindError("Could not init channel(noOp item).");
+    if (item)
+        g_channelManager->CreateChannel(item, 0);
+    return item;
+}
+
+} // namespace
+
+void BindChannel(const QByteArray &channelName, bool read, KVChannelRecord **channelInfo)
+{
+    const char *name = channelName.constData();
+    KVItem *item = RegisterNoOpItem(name);
+
+    if (read && g_host) {
+        KVChannelRecord *allocated = nullptr;
+        if (g_host->AllocateChannelInfo(name, &allocated, 0) != 0)
+            ShowBindError("Could not allocate channel information.");
+        else if (allocated && channelInfo)
+            *channelInfo = allocated;
+    }
+
+    if (item)
+        item->Release();
+}
+
+namespace XmlAttrValue {
+
+QStringList Split(const QByteArray &value)
+{
+    return QString::fromUtf8(value).split(QLatin1Char(' '), Qt::KeepEmptyParts);
+}
+
+int ToInt(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+double ToDouble(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+int IntPart(const QStringList &parts, int index)
+{
+    return ToInt(parts.value(index));
+}
+
+double DoublePart(const QStringList &parts, int index)
+{
+    return ToDouble(parts.value(index));
+}
+
+QColor ToColour(const QByteArray &value)
+{
+    const QStringList parts = Split(value);
+    return QColor(IntPart(parts, 0), IntPart(parts, 1), IntPart(parts, 2), 255);
+}
+
+void MakeBold(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+} // namespace XmlAttrValue
