@@ -1,0 +1,39 @@
+// Opens and parses the layout's XML files without trusting them: only regular
+// files are opened, and a document is checked for nesting depth and entity
+// growth with a streaming pass before the DOM is built from it.
+#ifndef XML_FILE_LOADER_H
+#define XML_FILE_LOADER_H
+
+#include <QString>
+
+class QDomDocument;
+class QFile;
+class QIODevice;
+
+struct XmlLoadError
+{
+    QString message;
+    int line = 0;
+    int column = 0;
+};
+
+class XmlFileLoader
+{
+public:
+    // Deeper documents are refused: the DOM's cost grows with the square of the
+    // depth, and nested sections and controls repeat their contents.
+    static const int MaxDepth = 256;
+    // Characters that declared entities may add to a document beyond its own size.
+    static const qint64 MaxEntityGrowth = 1 << 20;
+
+    // Opens the file for reading in text mode. Anything but a regular file or a
+    // folder is refused before it is opened, so a device or a pipe can neither
+    // block nor stream endless data.
+    static bool Open(QFile *file, QString *errorText);
+    // Checks the opened file, then builds the document from it.
+    static bool Load(QFile *file, QDomDocument *document, XmlLoadError *error);
+    // The streaming check alone; reads the device to its end.
+    static bool Check(QIODevice *device, XmlLoadError *error);
+};
+
+#endif // XML_FILE_LOADER_H
