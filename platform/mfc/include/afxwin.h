@@ -1,6 +1,10 @@
 // A small application framework in the shape the plug-ins were written
 // against: the application object, module state and (afxdlg.h) dialogs.
 // It is linked statically into each plug-in, so every library has its own.
+//
+// Every library that links it defines its module state once, with
+// KV_DEFINE_MODULE_STATE("Name") at namespace scope (the plug-ins do so in
+// frame/common/CNewPluginApp.cpp; a test executable does it itself).
 #ifndef KV_AFXWIN_H
 #define KV_AFXWIN_H
 
@@ -22,6 +26,12 @@ AFX_MODULE_STATE *AfxGetModuleState();
 CWinApp *AfxGetApp();
 HINSTANCE AfxGetInstanceHandle();
 
+#define KV_DEFINE_MODULE_STATE(moduleName)                                                  \
+    static AFX_MODULE_STATE kv_staticModuleState = {                                        \
+        moduleName, nullptr, reinterpret_cast<HINSTANCE>(&kv_staticModuleState)};          \
+    AFX_MODULE_STATE *AfxGetStaticModuleState() { return &kv_staticModuleState; }
+
+// Makes a module state current for the life of the guard.
 class AFX_MAINTAIN_STATE2 {
 public:
     explicit AFX_MAINTAIN_STATE2(AFX_MODULE_STATE *state);
@@ -30,6 +40,7 @@ public:
     AFX_MAINTAIN_STATE2 &operator=(const AFX_MAINTAIN_STATE2 &) = delete;
 
 private:
+    AFX_MODULE_STATE *m_state;
     void *m_previous;
 };
 
@@ -37,6 +48,7 @@ private:
 
 class CWinApp {
 public:
+    // Becomes the application of this library's module state.
     explicit CWinApp(const char *appName = nullptr);
     virtual ~CWinApp();
     virtual BOOL InitInstance();
@@ -44,6 +56,22 @@ public:
     virtual BOOL PreTranslateMessage(MSG *msg);
 
     const char *m_pszAppName;
+};
+
+// Runs the application's InitInstance when the library is loaded and its
+// ExitInstance when it is unloaded; define one right after the application.
+class AfxAppLifetime {
+public:
+    explicit AfxAppLifetime(CWinApp &app);
+    ~AfxAppLifetime();
+    AfxAppLifetime(const AfxAppLifetime &) = delete;
+    AfxAppLifetime &operator=(const AfxAppLifetime &) = delete;
+
+    BOOL initialised() const { return m_initialised; }
+
+private:
+    CWinApp &m_app;
+    BOOL m_initialised;
 };
 
 #include "afxdlg.h"

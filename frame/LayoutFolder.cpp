@@ -1,0 +1,14 @@
+#include "PathJoin.h"
+#include "ScriptoraGlobals.h"
+
+QByteArray GetLayoutFolder(const QByteArray &modelId)
+{
+    if (modelId.isEmpty())
+        return QByteArray();
+    char documents[MAX_PATH] = {0};
+    SHGetSpecialFolderPathA(nullptr, documents, CSIDL_PERSONAL, FALSE);
+    documents[MAX_PATH - 1] = '\0';
+    return QByteArray(documents) + KV_PATH_SEPARATOR "Korvane" KV_PATH_SEPARATOR "Tessaro"
+           KV_PATH_SEPARATOR "Plugins" KV_PATH_SEPARATOR "KV_Scriptora" KV_PATH_SEPARATOR
+           + modelId;
+}

@@ -1,0 +1,39 @@
+#include "EntryPoints.h"
+
+#include "afxwin.h"
+
+namespace {
+const char kPlugInName[] = "Scriptora Plugin";
+const char kPlugInMenu[] = "Menu {"
+                           "\t\t\t\t\t\t\t\t\t"
+                           "  "
+                           "\"Load Plugin\"=0;"
+                           "\t\t\t\t\t"
+                           "  "
+                           "\"Start Debugging\"=1;"
+                           "\t\t\t\t"
+                           "  "
+                           "\"About\"=3;"
+                           "\t\t\t\t\t\t\t"
+                           "}"
+                           "\t\t\t\t\t\t\t\t\t\t";
+static_assert(sizeof(kPlugInMenu) == 95, "menu text and its NUL");
+} // namespace
+
+KV_EXPORT void KVEXPORTCALL GetPlugInName(const char **name, int *length)
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    if (name)
+        *name = kPlugInName;
+    if (length)
+        *length = sizeof(kPlugInName);
+}
+
+KV_EXPORT void KVEXPORTCALL GetPlugInMenuString(const char **menu, int *length)
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    if (menu)
+        *menu = kPlugInMenu;
+    if (length)
+        *length = sizeof(kPlugInMenu);
+}
