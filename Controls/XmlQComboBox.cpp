@@ -1,0 +1,40 @@
+#include "XmlQComboBox.h"
+
+XmlQComboBox::XmlQComboBox(QWidget *parent, XmlControlRecord *record)
+    : QComboBox(parent), XmlControl(record)
+{
+    ReadAttributes();
+    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    if (!items.isEmpty())
+        addItems(items);
+    connect(this, SIGNAL(activated(int)), this, SLOT(OnActivate(int)));
+    connect(this, SIGNAL(currentIndexChanged(int)), this, SLOT(OnCurrentIndexChange(int)));
+    connect(this, SIGNAL(highlighted(int)), this, SLOT(OnHighlight(int)));
+}
+
+XmlQComboBox::~XmlQComboBox() = default;
+
+void XmlQComboBox::ReadAttributes()
+{
+    for (const XmlAttr &attr : record->attrs) {
+        if (attr.name == "item")
+            items.append(QString::fromUtf8(attr.value));
+        else if (attr.name == "read_channel")
+            BindChannel(attr.value, true, &channelInfo);
+    }
+}
+
+void XmlQComboBox::OnActivate(int)
+{
+    RunEvent("activated_event");
+}
+
+void XmlQComboBox::OnCurrentIndexChange(int)
+{
+    RunEvent("currentIndexChanged_event");
+}
+
+void XmlQComboBox::OnHighlight(int)
+{
+    RunEvent("highlighted_event");
+}

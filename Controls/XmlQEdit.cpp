@@ -1,0 +1,66 @@
+#include "XmlQEdit.h"
+
+#include "EditColours.h"
+
+XmlQEdit::XmlQEdit(QWidget *parent, XmlControlRecord *record)
+    : QLineEdit(nullptr), XmlControl(record), displayWidget(new QLineEdit(parent))
+{
+    ReadAttributes();
+    displayWidget->setGeometry(QRect(record->x, record->y, record->width, record->height));
+    EditColours::Apply(displayWidget, txtColor, bkgColor);
+    displayWidget->setAlignment(Qt::AlignRight);
+
+    connect(displayWidget, SIGNAL(textChanged(QString)), this, SLOT(OnTextChange(QString)));
+    connect(displayWidget, SIGNAL(textEdited(QString)), this, SLOT(OnTextEdit(QString)));
+    connect(displayWidget, SIGNAL(cursorPositionChanged(int,int)), this,
+            SLOT(OnCursorPositionChange(int,int)));
+    connect(displayWidget, SIGNAL(returnPressed()), this, SLOT(OnReturnPress()));
+    connect(displayWidget, SIGNAL(editingFinished()), this, SLOT(OnEditingFinish()));
+    connect(displayWidget, SIGNAL(selectionChanged()), this, SLOT(OnSelectionChange()));
+}
+
+XmlQEdit::~XmlQEdit() = default;
+
+void XmlQEdit::ReadAttributes()
+{
+    for (const XmlAttr &attr : record->attrs) {
+        if (attr.name == "txtColor")
+            txtColor = XmlAttrValue::ToColour(attr.value);
+        else if (attr.name == "bkgColor")
+            bkgColor = XmlAttrValue::ToColour(attr.value);
+        else if (attr.name == "read_channel")
+            BindChannel(attr.value, true, &channelInfo);
+        else if (attr.name == "write_channel")
+            BindChannel(attr.value, false, &channelInfo);
+    }
+}
+
+void XmlQEdit::OnTextChange(const QString &)
+{
+    RunEvent("textChanged_event");
+}
+
+void XmlQEdit::OnTextEdit(const QString &)
+{
+    RunEvent("textEdited_event");
+}
+
+void XmlQEdit::OnCursorPositionChange(int, int)
+{
+    RunEvent("cursorPositionChanged_event");
+}
+
+void XmlQEdit::OnReturnPress()
+{
+    RunEvent("returnPressed_event");
+}
+
+void XmlQEdit::OnEditingFinish()
+{
+    RunEvent("editingFinished_event");
+}
+
+void XmlQEdit::OnSelectionChange()
+{
+    RunEvent("selectionChanged_event");
+}

@@ -1,0 +1,46 @@
+#include "XmlQSpinBox.h"
+
+#include "ValueScale.h"
+
+XmlQSpinBox::XmlQSpinBox(QWidget *parent, XmlControlRecord *record)
+    : QDoubleSpinBox(nullptr), XmlControl(record), displayWidget(new QDoubleSpinBox(parent))
+{
+    ReadAttributes();
+    displayWidget->setGeometry(QRect(record->x, record->y, record->width, record->height));
+    // The step scale first bounds the start value 0; the range in its own
+    // units then bounds it again.
+    displayWidget->setRange(double(ValueScale::StepIndex(rangeMin, rangeStep)),
+                            double(ValueScale::StepIndex(rangeMax, rangeStep)));
+    displayWidget->setRange(rangeMin, rangeMax);
+    displayWidget->setSingleStep(rangeStep);
+    displayWidget->setAlignment(Qt::AlignRight);
+
+    connect(displayWidget, SIGNAL(valueChanged(double)), this, SLOT(OnvalueChange(double)));
+    connect(displayWidget, SIGNAL(editingFinished()), this, SLOT(OnEditingFinished()));
+}
+
+XmlQSpinBox::~XmlQSpinBox() = default;
+
+void XmlQSpinBox::ReadAttributes()
+{
+    for (const XmlAttr &attr : record->attrs) {
+        if (attr.name == "range") {
+            const QStringList parts = XmlAttrValue::Split(attr.value);
+            rangeMin = XmlAttrValue::DoublePart(parts, 0);
+            rangeMax = XmlAttrValue::DoublePart(parts, 1);
+            rangeStep = XmlAttrValue::DoublePart(parts, 2);
+        } else if (attr.name == "read_channel") {
+            BindChannel(attr.value, true, &channelInfo);
+        }
+    }
+}
+
+void XmlQSpinBox::OnvalueChange(double)
+{
+    RunEvent("valueChanged_event");
+}
+
+void XmlQSpinBox::OnEditingFinished()
+{
+    RunEvent("editingFinished_event");
+}

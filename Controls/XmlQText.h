@@ -1,0 +1,27 @@
+// A text label on a layout page; a bound channel's value becomes its text.
+#ifndef XML_QTEXT_H
+#define XML_QTEXT_H
+
+#include <QLabel>
+#include <optional>
+
+#include "XmlControl.h"
+
+class XmlQText : public QLabel, public XmlControl
+{
+    Q_OBJECT
+public:
+    XmlQText(QWidget *parent, XmlControlRecord *record);
+    ~XmlQText() override;
+
+    QLabel *DisplayWidget() { return this; }
+
+    std::optional<QColor> txtColor;
+    QString caption;
+    KVChannelRecord *channelInfo = nullptr;
+
+private:
+    void ReadAttributes();
+};
+
+#endif // XML_QTEXT_H
