@@ -1,0 +1,70 @@
+"""Event functions named by the demo's pages."""
+import panel
+
+
+def on_mode_eco():
+    panel.log("drive mode: economy")
+
+
+def on_mode_sport():
+    panel.log("drive mode: sport")
+
+
+def on_logging():
+    panel.log("logging: engine speed %.0f rpm, coolant %.1f C"
+              % (panel.channel("EngineSpeed"), panel.channel("CoolantTemp")))
+
+
+def on_pump_switch():
+    panel.log("pump switch clicked")
+
+
+def on_reset_trip():
+    panel.write_channel("TripCounter", 0.0)
+    panel.log("trip counter reset")
+
+
+def on_read_fuel_map():
+    cells = ["%.1f" % panel.table_value("FuelMap", panel.VALUES, i) for i in range(4)]
+    axis = ["%.0f" % panel.table_value("FuelMap", panel.X_AXIS, i) for i in range(4)]
+    panel.log("fuel map at rpm %s: %s" % (" ".join(axis), " ".join(cells)))
+
+
+def on_enrich_cell():
+    value = panel.table_value("FuelMap", panel.VALUES, 0)
+    panel.write_table("FuelMap", panel.VALUES, 0, value + 0.5)
+    panel.log("fuel map cell 0: %.1f -> %.1f"
+              % (value, panel.table_value("FuelMap", panel.VALUES, 0)))
+
+
+def on_profile():
+    panel.log("profile chosen")
+
+
+def on_note_entered():
+    panel.log("note entered")
+
+
+def on_table_cell():
+    panel.log("ignition table cell clicked")
+
+
+def on_print_ignition():
+    values = ["%.1f" % panel.table_value("IgnitionAdvance", panel.VALUES, i) for i in range(6)]
+    panel.log("ignition advance: " + " ".join(values))
+
+
+def on_print_version():
+    panel.log("item server version %d" % panel.lib.KV_GetVersion())
+
+
+def on_print_model():
+    panel.log("Model_ID item: %s" % panel.item_text("Model_ID"))
+
+
+def on_create_channel():
+    panel.log("no-op channel: %d" % panel.lib.KV_CreateNoOpChannel(b"DemoScratch"))
+
+
+def on_show_info():
+    panel.lib.Debug(b"Scriptora demo: values come from the simulated target.")

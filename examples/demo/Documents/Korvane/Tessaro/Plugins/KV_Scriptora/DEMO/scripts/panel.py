@@ -1,0 +1,52 @@
+"""The plug-in's exported functions, typed for ctypes."""
+import ctypes
+
+lib = ctypes.CDLL("libScriptoraPanel.so")
+
+_signatures = {
+    "PrintfString": ([ctypes.c_char_p], None),
+    "Debug": ([ctypes.c_char_p], None),
+    "KV_GetItem": ([ctypes.c_char_p, ctypes.c_void_p], ctypes.c_int),
+    "KV_GetVersion": ([], ctypes.c_int),
+    "KV_CreateNoOpChannel": ([ctypes.c_char_p], ctypes.c_int32),
+    "KV_WriteNoOpChannel": ([ctypes.c_char_p, ctypes.c_float], None),
+    "KV_NoOpChannelValue": ([ctypes.c_char_p], ctypes.c_float),
+    "KV_WriteTableChannel": ([ctypes.c_char_p, ctypes.c_int, ctypes.c_uint, ctypes.c_float], None),
+    "KV_TableChannelValue": ([ctypes.c_char_p, ctypes.c_int, ctypes.c_uint], ctypes.c_float),
+}
+for _name, (_args, _result) in _signatures.items():
+    _function = getattr(lib, _name)
+    _function.argtypes = _args
+    _function.restype = _result
+
+# Parts of a table channel.
+VALUES, X_AXIS, Y_AXIS = 1, 2, 4
+
+
+def log(text):
+    lib.PrintfString(str(text).encode("utf-8"))
+
+
+def item_text(name):
+    """The value text of a host item, or None."""
+    record = ctypes.create_string_buffer(4096)
+    if lib.KV_GetItem(name.encode("utf-8"), record) != 0:
+        return None
+    pointer = ctypes.c_void_p.from_buffer(record, 0x40).value
+    return ctypes.string_at(pointer).decode("utf-8") if pointer else ""
+
+
+def channel(name):
+    return lib.KV_NoOpChannelValue(name.encode("utf-8"))
+
+
+def write_channel(name, value):
+    lib.KV_WriteNoOpChannel(name.encode("utf-8"), value)
+
+
+def table_value(name, select, index):
+    return lib.KV_TableChannelValue(name.encode("utf-8"), select, index)
+
+
+def write_table(name, select, index, value):
+    lib.KV_WriteTableChannel(name.encode("utf-8"), select, index, value)
