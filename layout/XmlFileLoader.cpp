@@ -1,5 +1,7 @@
 #include "XmlFileLoader.h"
 
+#include "StartTagScanner.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +42,17 @@ bool XmlFileLoader::Open(QFile *file, QString *errorText)
 
 bool XmlFileLoader::Check(QIODevice *device, XmlLoadError *error)
 {
+    StartTagScanner scanner;
+    if (!scanner.Scan(device, MaxAttributes)) {
+        *error = XmlLoadError { QStringLiteral("An element has more than %1 attributes.")
+                                        .arg(MaxAttributes),
+                                scanner.line, scanner.column };
+        return false;
+    }
+    if (!device->seek(0)) {
+        *error = XmlLoadError { device->errorString(), 0, 0 };
+        return false;
+    }
     QXmlStreamReader reader(device);
     reader.setNamespaceProcessing(false);
     int depth = 0;

@@ -23,6 +23,9 @@ public:
     // Deeper documents are refused: the DOM's cost grows with the square of the
     // depth, and nested sections and controls repeat their contents.
     static const int MaxDepth = 256;
+    // More attributes on one element are refused: the stream reader's cost per
+    // element grows with the square of their number.
+    static const int MaxAttributes = 256;
     // Characters that declared entities may add to a document beyond its own size.
     static const qint64 MaxEntityGrowth = 1 << 20;
 
@@ -32,7 +35,7 @@ public:
     static bool Open(QFile *file, QString *errorText);
     // Checks the opened file, then builds the document from it.
     static bool Load(QFile *file, QDomDocument *document, XmlLoadError *error);
-    // The streaming check alone; reads the device to its end.
+    // The checks alone; the device must be seekable.
     static bool Check(QIODevice *device, XmlLoadError *error);
 };
 
