@@ -20,6 +20,11 @@ struct EventCase {
     const char *function;
 };
 
+void PrintTo(const EventCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class EventLookup : public ::testing::TestWithParam<EventCase> { };
 
 TEST_P(EventLookup, NamesModuleAndFunction)
@@ -118,6 +123,11 @@ struct BindFailure {
     QStringList messages;
     bool allocated;
 };
+
+void PrintTo(const BindFailure &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BindChannelMessages : public BindChannelTest,
                             public ::testing::WithParamInterface<BindFailure> { };
