@@ -1,0 +1,32 @@
+#include "XmlQGauge.h"
+
+#include "TruncatedInt.h"
+
+XmlQGauge::XmlQGauge(QWidget *parent, XmlControlRecord *record)
+    : QtSvgDialGauge(parent), XmlControl(record)
+{
+    ReadAttributes();
+    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setSkin(QStringLiteral("Tachometer"));
+    setNeedleOrigin(0.486, 0.466);
+    setStartAngle(-125);
+    setEndAngle(125);
+    setValue(0);
+}
+
+XmlQGauge::~XmlQGauge() = default;
+
+void XmlQGauge::ReadAttributes()
+{
+    for (const XmlAttr &attr : record->attrs) {
+        if (attr.name == "range") {
+            const QStringList parts = XmlAttrValue::Split(attr.value);
+            rangeMin = XmlAttrValue::DoublePart(parts, 0);
+            rangeMax = XmlAttrValue::DoublePart(parts, 1);
+            setMinimum(TruncatedInt(rangeMin));
+            setMaximum(TruncatedInt(rangeMax));
+        } else if (attr.name == "read_channel") {
+            BindChannel(attr.value, true, &channelInfo);
+        }
+    }
+}
