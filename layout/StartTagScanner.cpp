@@ -1,5 +1,6 @@
 #include "StartTagScanner.h"
 
+#include <QByteArray>
 #include <QIODevice>
 
 namespace {
@@ -21,8 +22,11 @@ Width DetectWidth(const char *data, qint64 size)
 
 } // namespace
 
-bool StartTagScanner::Scan(QIODevice *device, int limit)
+StartTagScanner::Result StartTagScanner::Scan(QIODevice *device, int maxAttributes,
+                                              int maxReferences)
 {
+    this->maxAttributes = maxAttributes;
+    this->maxReferences = maxReferences;
     char buffer[65536];
     Width width = Width::Byte;
     bool first = true;
@@ -30,7 +34,7 @@ bool StartTagScanner::Scan(QIODevice *device, int limit)
     for (;;) {
         const qint64 size = device->read(buffer, sizeof buffer);
         if (size <= 0)
-            return true;
+            return Fine;
         if (first) {
             width = DetectWidth(buffer, size);
             first = false;
@@ -48,18 +52,24 @@ bool StartTagScanner::Scan(QIODevice *device, int limit)
                 if (unit == 0xFEFF && line == 1 && column == 1)
                     continue;
             }
-            if (!Step(unit, limit))
-                return false;
+            const Result result = Step(unit);
+            if (result != Fine)
+                return result;
         }
     }
 }
 
-bool StartTagScanner::Step(uint unit, int limit)
+StartTagScanner::Result StartTagScanner::Step(uint unit)
 {
     switch (state) {
     case Text:
-        if (unit == '<')
+        if (unit == '<') {
             state = Open;
+        } else if (unit == '&') {
+            referenceReturn = Text;
+            referenceLength = 0;
+            state = Reference;
+        }
         break;
     case Open:
         if (unit == '!') {
@@ -115,8 +125,8 @@ bool StartTagScanner::Step(uint unit, int limit)
             quote = unit;
             state = Quoted;
         } else if (unit == '=') {
-            if (++attributes > limit)
-                return false;
+            if (++attributes > maxAttributes)
+                return TooManyAttributes;
         } else if (unit == '>') {
             state = Text;
         }
@@ -125,11 +135,44 @@ bool StartTagScanner::Step(uint unit, int limit)
         if (unit == quote) {
             quote = 0;
             state = StartTag;
+        } else if (unit == '&') {
+            referenceReturn = Quoted;
+            referenceLength = 0;
+            state = Reference;
+        }
+        break;
+    case Reference:
+        if (unit == ';' || unit == '<' || unit == '&' || unit == quote || unit <= ' ') {
+            state = referenceReturn;
+            if (EndReference() != Fine)
+                return TooManyReferences;
+            if (unit != ';')
+                return Step(unit);
+        } else if (referenceLength < int(sizeof referenceName)) {
+            referenceName[referenceLength++] = char(unit < 0x80 ? unit : 0x80);
+        } else {
+            referenceLength = int(sizeof referenceName) + 1;
         }
         break;
     }
     Advance(unit);
-    return true;
+    return Fine;
+}
+
+StartTagScanner::Result StartTagScanner::EndReference()
+{
+    // Character references and the predefined entities expand to one character.
+    static const char *const predefined[] = { "lt", "gt", "amp", "apos", "quot" };
+    if (referenceLength > 0 && referenceName[0] == '#')
+        return Fine;
+    if (referenceLength < int(sizeof referenceName)) {
+        const QByteArray name(referenceName, referenceLength);
+        for (const char *known : predefined) {
+            if (name == known)
+                return Fine;
+        }
+    }
+    return ++references > maxReferences ? TooManyReferences : Fine;
 }
 
 void StartTagScanner::Advance(uint unit)

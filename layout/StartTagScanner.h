@@ -1,6 +1,8 @@
-// A quick pass over raw XML that finds the start tag with the most attributes.
-// The stream reader checks attribute names for repeats pair by pair, so one
-// tag with many thousands of attributes would stall it for minutes.
+// A quick pass over raw XML, ahead of the stream reader, for two shapes that
+// the reader handles at a cost far beyond the file's size: a start tag with
+// many thousands of attributes (it compares their names pair by pair), and
+// many references to declared entities (it expands each one, up to thousands
+// of characters, before it hands over the text that holds them).
 #ifndef START_TAG_SCANNER_H
 #define START_TAG_SCANNER_H
 
@@ -11,9 +13,13 @@ class QIODevice;
 class StartTagScanner
 {
 public:
-    // Reads device to its end. Stops early, with the position of the tag, once
-    // a start tag holds more than limit attributes.
-    bool Scan(QIODevice *device, int limit);
+    enum Result { Fine, TooManyAttributes, TooManyReferences };
+
+    // Reads device to its end, or stops at the position where one start tag
+    // holds more than maxAttributes attributes, or where the document makes
+    // more than maxReferences references to entities other than the five
+    // predefined ones.
+    Result Scan(QIODevice *device, int maxAttributes, int maxReferences);
 
     int line = 1;
     int column = 1;
@@ -30,10 +36,12 @@ private:
         Instruction,
         EndTag,
         StartTag,
-        Quoted
+        Quoted,
+        Reference    // after "&" in text or in an attribute value
     };
 
-    bool Step(uint unit, int limit);
+    Result Step(uint unit);
+    Result EndReference();
     void Advance(uint unit);
 
     State state = Text;
@@ -41,7 +49,13 @@ private:
     uint previous = 0;
     uint beforePrevious = 0;
     int bracketDepth = 0;
+    State referenceReturn = Text;
+    int referenceLength = 0;
+    char referenceName[5] = {};
     int attributes = 0;
+    int references = 0;
+    int maxAttributes = 0;
+    int maxReferences = 0;
 };
 
 #endif // START_TAG_SCANNER_H

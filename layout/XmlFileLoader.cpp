@@ -16,14 +16,6 @@ void TakeError(const QXmlStreamReader &reader, XmlLoadError *error)
     error->column = int(reader.columnNumber());
 }
 
-qint64 AttributeCharacters(const QXmlStreamReader &reader)
-{
-    qint64 count = 0;
-    for (const QXmlStreamAttribute &attribute : reader.attributes())
-        count += attribute.value().size();
-    return count;
-}
-
 } // namespace
 
 bool XmlFileLoader::Open(QFile *file, QString *errorText)
@@ -43,11 +35,19 @@ bool XmlFileLoader::Open(QFile *file, QString *errorText)
 bool XmlFileLoader::Check(QIODevice *device, XmlLoadError *error)
 {
     StartTagScanner scanner;
-    if (!scanner.Scan(device, MaxAttributes)) {
+    switch (scanner.Scan(device, MaxAttributes, MaxEntityReferences)) {
+    case StartTagScanner::TooManyAttributes:
         *error = XmlLoadError { QStringLiteral("An element has more than %1 attributes.")
                                         .arg(MaxAttributes),
                                 scanner.line, scanner.column };
         return false;
+    case StartTagScanner::TooManyReferences:
+        *error = XmlLoadError { QStringLiteral("More than %1 references to entities.")
+                                        .arg(MaxEntityReferences),
+                                scanner.line, scanner.column };
+        return false;
+    case StartTagScanner::Fine:
+        break;
     }
     if (!device->seek(0)) {
         *error = XmlLoadError { device->errorString(), 0, 0 };
@@ -56,31 +56,12 @@ bool XmlFileLoader::Check(QIODevice *device, XmlLoadError *error)
     QXmlStreamReader reader(device);
     reader.setNamespaceProcessing(false);
     int depth = 0;
-    qint64 delivered = 0;
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > MaxDepth) {
-                reader.raiseError(
-                        QStringLiteral("Elements are nested more than %1 deep.").arg(MaxDepth));
-                break;
-            }
-            delivered += AttributeCharacters(reader);
-            break;
-        case QXmlStreamReader::EndElement:
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
+            reader.raiseError(QStringLiteral("Elements are nested more than %1 deep.").arg(MaxDepth));
+        else if (token == QXmlStreamReader::EndElement)
             --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            delivered += reader.text().size();
-            break;
-        default:
-            break;
-        }
-        // Without declared entities a document never delivers more characters
-        // than it holds; only entity expansion can make it grow.
-        if (!reader.hasError() && delivered > reader.characterOffset() + MaxEntityGrowth)
-            reader.raiseError(QStringLiteral("Entities expand to more than %1 characters.")
-                                      .arg(MaxEntityGrowth));
     }
     if (reader.hasError()) {
         TakeError(reader, error);

@@ -1,6 +1,6 @@
 // Opens and parses the layout's XML files without trusting them: only regular
-// files are opened, and a document is checked for nesting depth and entity
-// growth with a streaming pass before the DOM is built from it.
+// files are opened, and a document is checked for its number of attributes per
+// element, entity references and nesting depth before the DOM is built.
 #ifndef XML_FILE_LOADER_H
 #define XML_FILE_LOADER_H
 
@@ -26,8 +26,9 @@ public:
     // More attributes on one element are refused: the stream reader's cost per
     // element grows with the square of their number.
     static const int MaxAttributes = 256;
-    // Characters that declared entities may add to a document beyond its own size.
-    static const qint64 MaxEntityGrowth = 1 << 20;
+    // References to declared entities a document may make; each one expands to
+    // at most 4096 characters, the stream reader's own limit.
+    static const int MaxEntityReferences = 1024;
 
     // Opens the file for reading in text mode. Anything but a regular file or a
     // folder is refused before it is opened, so a device or a pipe can neither

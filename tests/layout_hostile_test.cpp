@@ -30,7 +30,7 @@ QByteArray BillionLaughs()
 QByteArray ManyReferences()
 {
     return "<!DOCTYPE page [<!ENTITY big \"" + QByteArray(3000, 'x') + "\">]><page><control>"
-            + "<attr name=\"id\" value=\"" + QByteArray("&big;").repeated(1000) + "\"/>"
+            + "<attr name=\"id\" value=\"" + QByteArray("&big;").repeated(2000) + "\"/>"
             + "</control></page>";
 }
 
@@ -87,7 +87,9 @@ const HostileCase HostileCases[] = {
       "Parse error at line 1, colum 573: Entity expands to more characters than the entity "
       "expansion limit." },
     { "many references to one entity", ManyReferences(),
-      "Parse error at line 1, colum 8075: Entities expand to more than 1048576 characters." },
+      "Parse error at line 1, colum 8197: More than 1024 references to entities." },
+    { "1024 references to entities", "<!DOCTYPE page [<!ENTITY e \"x\">]><page a=\"&e;&lt;&#60;\">"
+              + QByteArray("&e;&amp;&quot;&apos;&gt;&#x3c;").repeated(1023) + "</page>", "" },
     { "nesting 100000 deep", Nested(100000),
       "Parse error at line 1, colum 2310: Elements are nested more than 256 deep." },
     { "nesting 256 deep", Nested(256), "" },
