@@ -24,3 +24,6 @@ kv_add_test(controls_framework_test
 kv_add_test(controls_events_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/controls_events_test.cpp
     LIBS kv_controls_testkit)
+kv_add_test(controls_simple_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/controls_simple_test.cpp
+    LIBS kv_controls_testkit)

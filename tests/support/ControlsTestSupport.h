@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 
 #include "XmlRecords.h"
@@ -20,6 +21,11 @@ struct ScriptCall {
         return module == other.module && function == other.function;
     }
 };
+
+inline void PrintTo(const ScriptCall &call, std::ostream *os)
+{
+    *os << call.module.constData() << " " << call.function.constData();
+}
 
 // Every RunScriptFunction request since the last clear, in order.
 QList<ScriptCall> &RequestedScriptCalls();

@@ -1,0 +1,229 @@
+// Records against widget state for the button, check box, radio button,
+// combo box, text label, group box and table.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "FakeChannelHost.h"
+#include "XmlQButton.h"
+#include "XmlQCheckBox.h"
+#include "XmlQComboBox.h"
+#include "XmlQGroupBox.h"
+#include "XmlQTable.h"
+#include "XmlQText.h"
+#include "XmlRadioBtn.h"
+#include "support/ControlsTestSupport.h"
+
+namespace {
+
+class SimpleControls : public ::testing::Test
+{
+protected:
+    void SetUp() override { RequestedScriptCalls().clear(); }
+    QWidget pageView;
+};
+
+TEST_F(SimpleControls, CaptionsAndGeometry)
+{
+    XmlControlRecord twice =
+        MakeRecord("button", { { "caption", "One" }, { "caption", "Tw\xc3\xb6" } }, 5, 6, 70, 30);
+    XmlControlRecord none = MakeRecord("checkbox", {}, 1, 2, 3, 4);
+    XmlControlRecord radio = MakeRecord("radiobutton", { { "caption", "Radio" } });
+    XmlControlRecord box = MakeRecord("groupbox", { { "caption", "Group" } });
+    XmlControlRecord label = MakeRecord("text", { { "caption", "Label" }, { "Caption", "x" } });
+
+    XmlQButton button(&pageView, &twice);
+    XmlQCheckBox check(&pageView, &none);
+    XmlRadioBtn radioButton(&pageView, &radio);
+    XmlQGroupBox group(&pageView, &box);
+    XmlQText text(&pageView, &label);
+
+    EXPECT_EQ(button.text(), QString::fromUtf8("Tw\xc3\xb6"));
+    EXPECT_EQ(button.geometry(), QRect(5, 6, 70, 30));
+    EXPECT_EQ(button.parentWidget(), &pageView);
+    EXPECT_EQ(button.DisplayWidget(), &button);
+    EXPECT_EQ(check.text(), QString());
+    EXPECT_EQ(check.geometry(), QRect(1, 2, 3, 4));
+    EXPECT_EQ(radioButton.text(), "Radio");
+    EXPECT_EQ(group.title(), "Group");
+    EXPECT_EQ(text.text(), "Label");
+}
+
+TEST_F(SimpleControls, BoldStyleOnlyWhereRead)
+{
+    struct {
+        const char *type;
+        const char *style;
+        bool bold;
+    } const cases[] = {
+        { "button", "bold", true },   { "button", "Bold", false }, { "button", "italic", false },
+        { "text", "bold", true },     { "text", "bold ", false },  { "groupbox", "bold", true },
+        { "checkbox", "bold", false }, { "radiobutton", "bold", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.style);
+        XmlControlRecord record = MakeRecord(c.type, { { "style", c.style } });
+        std::unique_ptr<QWidget> widget;
+        const QByteArray type(c.type);
+        if (type == "button")
+            widget.reset(new XmlQButton(&pageView, &record));
+        else if (type == "text")
+            widget.reset(new XmlQText(&pageView, &record));
+        else if (type == "groupbox")
+            widget.reset(new XmlQGroupBox(&pageView, &record));
+        else if (type == "checkbox")
+            widget.reset(new XmlQCheckBox(&pageView, &record));
+        else
+            widget.reset(new XmlRadioBtn(&pageView, &record));
+        EXPECT_EQ(widget->font().bold(), c.bold);
+    }
+}
+
+TEST_F(SimpleControls, ComboItemsInOrderWithoutEvents)
+{
+    XmlControlRecord record = MakeRecord(
+        "combobox", { { "currentIndexChanged_event", "ui changed" },
+                      { "activated_event", "ui activated" },
+                      { "item", "a" }, { "other", "x" }, { "item", "b" }, { "item", "c" } });
+    XmlQComboBox combo(&pageView, &record);
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(0), "a");
+    EXPECT_EQ(combo.itemText(1), "b");
+    EXPECT_EQ(combo.itemText(2), "c");
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_TRUE(RequestedScriptCalls().isEmpty());
+
+    // The user choosing the next entry.
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    const QList<ScriptCall> expected { { "ui", "changed" }, { "ui", "activated" } };
+    EXPECT_EQ(RequestedScriptCalls(), expected);
+}
+
+TEST_F(SimpleControls, ComboWithoutItemsStartsEmpty)
+{
+    XmlControlRecord record = MakeRecord("combobox", { { "Item", "a" } });
+    XmlQComboBox combo(&pageView, &record);
+    EXPECT_EQ(combo.count(), 0);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(combo.channelInfo, nullptr);
+}
+
+TEST_F(SimpleControls, CheckBoxClickRequestsBothFunctionsSeparately)
+{
+    XmlControlRecord record = MakeRecord(
+        "checkbox", { { "clicked_event", "ui clicked" }, { "stateChanged_event", "ui state" } });
+    XmlQCheckBox check(&pageView, &record);
+    pageView.show();
+    QTest::mouseClick(&check, Qt::LeftButton, Qt::NoModifier, QPoint(6, check.height() / 2));
+    EXPECT_TRUE(check.isChecked());
+    const QList<ScriptCall> expected { { "ui", "state" }, { "ui", "clicked" } };
+    EXPECT_EQ(RequestedScriptCalls(), expected);
+}
+
+TEST_F(SimpleControls, RadioButtonsOfAPageFormOneGroup)
+{
+    XmlControlRecord groupRecord = MakeRecord("groupbox", {});
+    XmlControlRecord first = MakeRecord("radiobutton", {}, 0, 0, 50, 20);
+    XmlControlRecord second = MakeRecord("radiobutton", {}, 0, 30, 50, 20);
+    XmlQGroupBox group(&pageView, &groupRecord);
+    XmlRadioBtn a(&pageView, &first);
+    XmlRadioBtn b(&pageView, &second);
+    a.setChecked(true);
+    b.setChecked(true);
+    EXPECT_FALSE(a.isChecked());
+}
+
+TEST_F(SimpleControls, LabelSetup)
+{
+    XmlControlRecord record = MakeRecord("text", { { "caption", "Hello" } });
+    XmlQText label(&pageView, &record);
+    EXPECT_EQ(label.textInteractionFlags(), Qt::TextSelectableByMouse);
+    EXPECT_TRUE(label.wordWrap());
+    EXPECT_FALSE(label.txtColor.has_value());
+    EXPECT_FALSE(label.testAttribute(Qt::WA_SetPalette));
+}
+
+TEST_F(SimpleControls, LabelColourReplacesOnlyWindowText)
+{
+    QPalette parentColours = pageView.palette();
+    parentColours.setColor(QPalette::Window, QColor(1, 2, 3));
+    parentColours.setColor(QPalette::WindowText, QColor(4, 5, 6));
+    pageView.setPalette(parentColours);
+
+    XmlControlRecord coloured = MakeRecord(
+        "text", { { "txtColor", "0 0 255" }, { "txtColor", "200 10" } });
+    XmlControlRecord plain = MakeRecord("text", {});
+    XmlQText label(&pageView, &coloured);
+    XmlQText inherited(&pageView, &plain);
+
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        EXPECT_EQ(label.palette().color(group, QPalette::WindowText), QColor(200, 10, 0));
+    EXPECT_EQ(label.palette().color(QPalette::Window), QColor(1, 2, 3));
+    EXPECT_EQ(inherited.palette().color(QPalette::WindowText), QColor(4, 5, 6));
+
+    // Still inherits what the page view changes later, except the text colour.
+    parentColours.setColor(QPalette::Window, QColor(7, 8, 9));
+    parentColours.setColor(QPalette::WindowText, QColor(9, 9, 9));
+    pageView.setPalette(parentColours);
+    EXPECT_EQ(label.palette().color(QPalette::Window), QColor(7, 8, 9));
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(200, 10, 0));
+    EXPECT_EQ(inherited.palette().color(QPalette::WindowText), QColor(9, 9, 9));
+}
+
+TEST_F(SimpleControls, GroupBoxTitleFont)
+{
+    const int inheritedSize = pageView.font().pointSize();
+    struct {
+        std::vector<std::pair<const char *, const char *>> attrs;
+        int pointSize;
+        bool bold;
+    } const cases[] = {
+        { { { "txtSize", "14" }, { "style", "bold" } }, 14, true },
+        { { { "style", "bold" }, { "txtSize", "14" } }, 14, true },
+        { { { "txtSize", "9" }, { "txtSize", "16" } }, 16, false },
+        { {}, inheritedSize, false },
+        { { { "txtSize", "-1" } }, inheritedSize, false },
+        { { { "txtSize", "0" } }, inheritedSize, false },
+        { { { "txtSize", "-3" } }, inheritedSize, false },
+        { { { "txtSize", "big" } }, inheritedSize, false },
+    };
+    for (const auto &c : cases) {
+        XmlControlRecord record = MakeRecord("groupbox", {});
+        for (const auto &attr : c.attrs)
+            record.attrs.append(XmlAttr { attr.first, attr.second });
+        XmlQGroupBox group(&pageView, &record);
+        SCOPED_TRACE(testing::Message() << "txtSize " << group.txtSize);
+        EXPECT_EQ(group.font().pointSize(), c.pointSize);
+        EXPECT_EQ(group.font().bold(), c.bold);
+    }
+}
+
+TEST_F(SimpleControls, TableStartsEmpty)
+{
+    XmlControlRecord record = MakeRecord("table", { { "rows", "3" } }, 0, 0, 200, 100);
+    XmlQTable table(&pageView, &record);
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_EQ(table.columnCount(), 0);
+    EXPECT_EQ(table.geometry(), QRect(0, 0, 200, 100));
+}
+
+TEST_F(SimpleControls, ReadChannelBindsLabelAndCombo)
+{
+    MessageBoxRecorder boxes;
+    FakeChannelHost host;
+    XmlControlRecord labelRecord = MakeRecord("text", { { "read_channel", "rpm" } });
+    XmlControlRecord comboRecord =
+        MakeRecord("combobox", { { "read_channel", "gear" }, { "read_channel", "speed" } });
+    XmlControlRecord buttonRecord = MakeRecord("button", { { "read_channel", "rpm" } });
+    XmlQText label(&pageView, &labelRecord);
+    XmlQComboBox combo(&pageView, &comboRecord);
+    XmlQButton button(&pageView, &buttonRecord);
+
+    EXPECT_EQ(label.channelInfo, host.RecordFor("rpm"));
+    EXPECT_EQ(combo.channelInfo, host.RecordFor("speed"));
+    EXPECT_EQ(host.calls.filter("AllocateChannelInfo").size(), 3);
+}
+
+} // namespace
