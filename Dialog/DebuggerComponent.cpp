@@ -56,6 +56,9 @@ DebuggerComponent::~DebuggerComponent()
 {
     delete outputTable;
     delete clearButton;
+    // Also when Qt deletes it with its window: the log must not write into it.
+    if (g_debuggerComponent == this)
+        g_debuggerComponent = nullptr;
 }
 
 void DebuggerComponent::InsertTopRow(const QString &text)

@@ -204,15 +204,16 @@ bool ScriptCallQueue::Idle()
 bool ScriptCallQueue::WaitIdle(int timeoutMs)
 {
     const auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!Idle()) {
-        if (Clock::now() > until)
-            return false;
+    for (;;) {
         ProcessPendingGuiCalls();
         if (QCoreApplication::instance())
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (Idle())
+            return true;
+        if (Clock::now() > until)
+            return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return true;
 }
 
 int ScriptCallQueue::Pending()

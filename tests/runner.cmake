@@ -1,0 +1,26 @@
+# The runner's tests load a stand-in for the scripting plug-in: the runner's
+# sources and a few test controls, under the plug-in's own name, so that the
+# scripts reach it with ctypes.CDLL("libScriptoraPanel.so") like in the host.
+set(KV_RUNNER_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/runner-plugin)
+add_library(kv_runner_plugin SHARED
+    ${CMAKE_SOURCE_DIR}/frame/GuiCall.cpp
+    ${CMAKE_SOURCE_DIR}/frame/ScriptEngine.cpp
+    ${CMAKE_SOURCE_DIR}/frame/ScriptCallQueue.cpp
+    ${CMAKE_SOURCE_DIR}/frame/DebugLog.cpp
+    ${CMAKE_SOURCE_DIR}/frame/ScriptoraGlobals.cpp
+    ${CMAKE_SOURCE_DIR}/Dialog/DebuggerComponent.cpp
+    ${CMAKE_SOURCE_DIR}/tests/runner_hooks.cpp)
+set_target_properties(kv_runner_plugin PROPERTIES
+    OUTPUT_NAME ScriptoraPanel
+    LIBRARY_OUTPUT_DIRECTORY ${KV_RUNNER_PLUGIN_DIR})
+target_compile_definitions(kv_runner_plugin PRIVATE KV_SCRIPTORA KV_MODULE_NAME="ScriptoraPanel")
+target_link_libraries(kv_runner_plugin PRIVATE kv_includes kvmfc kvwin32 Python3::Python)
+target_link_options(kv_runner_plugin PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+
+kv_add_test(runner_engine_test
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/runner_engine_test.cpp
+            ${CMAKE_SOURCE_DIR}/tests/runner_fixture.h
+    LIBS kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
+    LABELS runner
+    ENV "KV_RUNNER_PLUGIN=${KV_RUNNER_PLUGIN_DIR}/libScriptoraPanel.so;KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner")
+add_dependencies(runner_engine_test kv_runner_plugin)

@@ -1,0 +1,290 @@
+#include "runner_fixture.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableWidget>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+const char kKind1Box[] = "PythonError: __invalid_path_or_syntax\r\n";
+const char kKind1Log[] = "PythonError: __invalid_path_or_syntax.\r\n";
+
+QStringList Rows(QWidget &window)
+{
+    QStringList rows;
+    auto *table = window.findChild<QTableWidget *>();
+    if (!table)
+        return { QStringLiteral("<no table>") };
+    for (int r = 0; r < table->rowCount(); ++r)
+        rows << (table->item(r, 0) ? table->item(r, 0)->text() : QStringLiteral("<no item>"));
+    return rows;
+}
+
+// A stand-in for the debugger window: each Open builds the content afresh.
+class DebuggerWindow {
+public:
+    void Open()
+    {
+        m_window = std::make_unique<QWidget>();
+        RunnerPlugin::Get().openComponent(m_window.get(), 500, 400);
+    }
+    QWidget &Widget() { return *m_window; }
+    QStringList Rows() { return ::Rows(*m_window); }
+
+private:
+    std::unique_ptr<QWidget> m_window;
+};
+
+} // namespace
+
+using DebuggerLogTest = RunnerTest;
+
+TEST_F(DebuggerLogTest, ScriptTextsShowNewestFirstAndAgainOnReopen)
+{
+    DebuggerWindow window;
+    window.Open();
+    RunAndWait("printer", "abc");
+    EXPECT_EQ(window.Rows(), QStringList({ "c", "b", "a" }));
+    EXPECT_EQ(Log(), "a;b;c;");
+    window.Open();
+    EXPECT_EQ(window.Rows(), QStringList({ "c", "b", "a" }));
+    EXPECT_TRUE(m_boxes.isEmpty());
+}
+
+TEST_F(DebuggerLogTest, TextWithSemicolonSplitsWhenTheWindowOpensAgain)
+{
+    DebuggerWindow window;
+    window.Open();
+    RunAndWait("printer", "semicolon");
+    EXPECT_EQ(window.Rows(), QStringList({ "x;y" }));
+    window.Open();
+    EXPECT_EQ(window.Rows(), QStringList({ "y", "x" }));
+}
+
+TEST_F(DebuggerLogTest, EmptyTextGivesAnEmptyRowAndEntry)
+{
+    DebuggerWindow window;
+    window.Open();
+    RunAndWait("printer", "empty");
+    RunAndWait("printer", "raw_none");
+    EXPECT_EQ(window.Rows(), QStringList({ "", "" }));
+    EXPECT_EQ(Log(), ";;");
+}
+
+TEST_F(DebuggerLogTest, ClearAllEmptiesTheLogAndTheTable)
+{
+    DebuggerWindow window;
+    window.Open();
+    RunAndWait("printer", "abc");
+    auto *button = window.Widget().findChild<QPushButton *>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->text(), "Clear All");
+    button->click();
+    EXPECT_TRUE(window.Rows().isEmpty());
+    EXPECT_EQ(Log(), "");
+    window.Open();
+    EXPECT_TRUE(window.Rows().isEmpty());
+}
+
+TEST_F(DebuggerLogTest, EntriesLoggedWhileClosedShowOnOpen)
+{
+    RunAndWait("printer", "no_such_function");
+    RunAndWait("printer", "second");
+    DebuggerWindow window;
+    window.Open();
+    EXPECT_EQ(window.Rows(),
+              QStringList({ "second",
+                            "PythonError: __invalid_function\r\nCan't find <no_such_function> "
+                            "function in <printer.py> file" }));
+}
+
+TEST_F(DebuggerLogTest, ComponentLayoutFollowsTheWindowSize)
+{
+    DebuggerWindow window;
+    window.Open();
+    auto *table = window.Widget().findChild<QTableWidget *>();
+    auto *button = window.Widget().findChild<QPushButton *>();
+    ASSERT_TRUE(table && button);
+    EXPECT_EQ(table->geometry(), QRect(0, 0, 480, 300));
+    EXPECT_EQ(table->columnWidth(0), 480);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Output");
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(button->geometry(), QRect(399, 319, 80, 30));
+}
+
+using ScriptCallTest = RunnerTest;
+
+TEST_F(ScriptCallTest, SecondRequestWaitsForTheFirstAndRunsItsOwnFunction)
+{
+    P().run("printer", "slow_first");
+    P().run("printer", "second");
+    ASSERT_TRUE(P().wait(20000));
+    EXPECT_EQ(Log(), "first;second;");
+}
+
+TEST_F(ScriptCallTest, EditedScriptIsPickedUpByTheNextCall)
+{
+    WriteScript("edited.py", "from kvlib import log\ndef f():\n    log('v1')\n");
+    RunAndWait("edited", "f");
+    WriteScript("edited.py", "from kvlib import log\ndef f():\n    log('v2')\n");
+    RunAndWait("edited", "f");
+    WriteScript("edited.py", "from kvlib import log\ndef g():\n    log('v3')\n");
+    RunAndWait("edited", "g");
+    EXPECT_EQ(Log(), "v1;v2;v3;");
+}
+
+TEST_F(ScriptCallTest, QuietOutcomesLeaveNoBoxAndTheNextCallRuns)
+{
+    // Raised exceptions, exits and interrupts end only the call, silently;
+    // a non-callable name is not called.
+    const char *functions[] = { "raises", "exits", "system_exit", "interrupt", "not_callable" };
+    for (const char *function : functions) {
+        P().setDebugLog("");
+        RunAndWait("printer", function);
+        RunAndWait("printer", "second");
+        EXPECT_TRUE(Log() == "second;" || Log() == "before raise;second;") << function << ": "
+                                                                            << Log().toStdString();
+    }
+    EXPECT_TRUE(m_boxes.isEmpty());
+}
+
+TEST_F(ScriptCallTest, ModuleThatCannotBeImportedIsReportedWithItsPrintout)
+{
+    struct Case {
+        const char *module;
+        const char *printoutHas;
+    } cases[] = {
+        { "broken", "SyntaxError" },
+        { "exit_at_import", "SystemExit: 5" },
+        { "no_such_module", "ModuleNotFoundError: No module named 'no_such_module'" },
+    };
+    for (const Case &c : cases) {
+        m_boxes.clear();
+        P().setDebugLog("");
+        RunAndWait(c.module, "anything");
+        ASSERT_EQ(m_boxes.size(), 1) << c.module;
+        const RecordedBox box = m_boxes.first();
+        ASSERT_TRUE(box.text.startsWith(kKind1Box)) << box.text.constData();
+        const QByteArray printout = box.text.mid(int(sizeof kKind1Box) - 1);
+        EXPECT_TRUE(printout.contains(c.printoutHas)) << printout.constData();
+        EXPECT_EQ(box.caption, "Error");
+        EXPECT_EQ(box.type & MB_ICONMASK, UINT(MB_ICONERROR));
+        EXPECT_EQ(box.owner, nullptr);
+        EXPECT_TRUE(box.onGuiThread);
+        EXPECT_EQ(Log(), QString::fromUtf8(kKind1Log + printout + ";"));
+    }
+    RunAndWait("printer", "second");
+    EXPECT_TRUE(Log().endsWith("second;"));
+}
+
+TEST_F(ScriptCallTest, ReloadThatFailsIsReportedAndTheOldModuleStays)
+{
+    WriteScript("flaky.py", "from kvlib import log\ndef f():\n    log('ok')\n");
+    RunAndWait("flaky", "f");
+    WriteScript("flaky.py", "def f(:\n");
+    RunAndWait("flaky", "f");
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_TRUE(m_boxes.first().text.startsWith(kKind1Box));
+    WriteScript("flaky.py", "from kvlib import log\ndef f():\n    log('ok again')\n");
+    RunAndWait("flaky", "f");
+    EXPECT_TRUE(Log().startsWith("ok;"));
+    EXPECT_TRUE(Log().endsWith(";ok again;"));
+}
+
+TEST_F(ScriptCallTest, MissingFunctionHasTheExactText)
+{
+    RunAndWait("printer", "nope");
+    const QByteArray text = "PythonError: __invalid_function\r\nCan't find <nope> function in "
+                            "<printer.py> file";
+    ASSERT_EQ(m_boxes.size(), 1);
+    EXPECT_EQ(m_boxes.first().text, text);
+    EXPECT_EQ(m_boxes.first().caption, "Error");
+    EXPECT_EQ(m_boxes.first().type & MB_ICONMASK, UINT(MB_ICONERROR));
+    EXPECT_EQ(Log(), QString::fromUtf8(text + ";"));
+}
+
+TEST_F(ScriptCallTest, EventRaisedWhileARequestIsCarriedOutRunsAfterTheCall)
+{
+    RunAndWait("printer", "fires_event");
+    EXPECT_EQ(Log(), "before event;after event;event ran;");
+    EXPECT_EQ(P().offGuiRequests(), 0);
+}
+
+TEST_F(ScriptCallTest, ModulePathEndsWithTheFourFoldersInOrder)
+{
+    RunAndWait("printer", "module_path");
+    const QString scripts = ScriptsFolder();
+    EXPECT_EQ(Log(), scripts + "|" + kPluginsFolder + "|" + scripts + "/DLLs|" + scripts + "/Lib;");
+}
+
+TEST_F(ScriptCallTest, PrintfStringOnTheGuiThreadRunsAtOnce)
+{
+    P().printfString("direct");
+    EXPECT_EQ(Log(), "direct;");
+}
+
+using EngineRestartTest = RunnerTest;
+
+TEST_F(EngineRestartTest, WaitsForEarlierCallsThenRunsInitAheadOfCallsQueuedMeanwhile)
+{
+    P().run("restart", "mark_then_fire");
+    ASSERT_TRUE(P().restart(Layout().constData(), kPluginsFolder, 10000));
+    // The call ended inside the wait; the event it raised waits for "init".
+    EXPECT_EQ(Log(), "old call ends;");
+    P().run("init", "init");
+    ASSERT_TRUE(P().wait(20000));
+    EXPECT_EQ(Log(), "old call ends;init fresh;queued fresh;");
+}
+
+TEST_F(EngineRestartTest, CallThatDoesNotEndDefersTheRestartBehindIt)
+{
+    P().run("restart", "wait_for_file");
+    P().run("printer", "second");
+    EXPECT_FALSE(P().restart(Layout().constData(), kPluginsFolder, 200));
+    P().run("restart", "after");
+    P().run("init", "init");
+    EXPECT_FALSE(P().wait(300));
+    EXPECT_EQ(Log(), "");
+    WriteScript("stop", "");
+    ASSERT_TRUE(P().wait(20000));
+    EXPECT_EQ(Log(), "stuck call ends;second;init fresh;after;");
+}
+
+TEST_F(EngineRestartTest, WaitingRequestsAreBounded)
+{
+    P().run("restart", "wait_for_file");
+    for (int i = 0; i < 1100; ++i)
+        P().run("printer", "empty");
+    EXPECT_EQ(P().pending(), 1000);
+    WriteScript("stop", "");
+    ASSERT_TRUE(P().wait(60000));
+    const QString log = Log();
+    EXPECT_TRUE(log.startsWith("stuck call ends;"));
+    EXPECT_EQ(log.count(QLatin1Char(';')), 1001);
+}
+
+TEST_F(EngineRestartTest, ThreadStartedByAScriptDoesNotHangTheRestart)
+{
+    RunAndWait("restart", "start_lingering_thread");
+    ASSERT_TRUE(P().restart(Layout().constData(), kPluginsFolder, 10000));
+    P().run("init", "init");
+    RunAndWait("printer", "second");
+    RunAndWait("restart", "stop_lingering_thread");
+    for (int i = 0; i < 200 && !Log().contains("thread ends"); ++i) {
+        QThread::msleep(10);
+        P().wait(100);
+    }
+    EXPECT_TRUE(Log().startsWith("thread started;init fresh;second;")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("thread ends;"));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,82 @@
+// Test controls of the runner's stand-in plug-in: the runner's own functions,
+// reachable through dlsym, and exports that scripts call to raise events.
+#include "DebugLog.h"
+#include "DebuggerComponent.h"
+#include "Export.h"
+#include "GuiCall.h"
+#include "ScriptEngine.h"
+#include "ScriptoraGlobals.h"
+
+#include <afxwin.h>
+
+#include <QByteArray>
+#include <QObject>
+
+KV_DEFINE_MODULE_STATE("ScriptoraPanel")
+
+namespace {
+
+QByteArray s_logCopy;
+int s_offGuiRequests = 0;
+
+} // namespace
+
+KV_EXPORT int KvRunnerTest_Restart(const char *layoutFolder, const char *pluginsFolder, int waitMs)
+{
+    return RestartScriptEngine(layoutFolder, pluginsFolder, waitMs) == RestartOutcome::Restarted;
+}
+
+KV_EXPORT void KvRunnerTest_Run(const char *module, const char *function)
+{
+    RunScriptFunction(module, function);
+}
+
+KV_EXPORT int KvRunnerTest_Wait(int timeoutMs)
+{
+    return WaitForScriptCalls(timeoutMs);
+}
+
+KV_EXPORT int KvRunnerTest_Pending()
+{
+    return PendingScriptCalls();
+}
+
+KV_EXPORT const char *KvRunnerTest_DebugLog()
+{
+    s_logCopy = g_debugLog.toUtf8();
+    return s_logCopy.constData();
+}
+
+KV_EXPORT void KvRunnerTest_SetDebugLog(const char *text)
+{
+    g_debugLog = QString::fromUtf8(text);
+}
+
+// Builds the debugger's content on parent as the window's initialisation does.
+KV_EXPORT void KvRunnerTest_OpenComponent(QWidget *parent, int width, int height)
+{
+    delete g_debuggerComponent;
+    RECT rect = { 0, 0, width, height };
+    g_debuggerComponent = new DebuggerComponent(rect, parent);
+}
+
+// Called by scripts: a control signal, raised on the GUI thread while it
+// carries out this request, whose slot requests a script call.
+KV_EXPORT void KvRunnerTest_FireEvent(const char *module, const char *function)
+{
+    const QByteArray m(module);
+    const QByteArray f(function);
+    CallOnGuiThread([&] {
+        if (!IsGuiThread())
+            ++s_offGuiRequests;
+        QObject sender;
+        QObject::connect(&sender, &QObject::objectNameChanged,
+                         [&] { RunScriptFunction(m.constData(), f.constData()); });
+        sender.setObjectName(QStringLiteral("fired"));
+    });
+}
+
+KV_EXPORT int KvRunnerTest_OffGuiRequests()
+{
+    return s_offGuiRequests;
+}
