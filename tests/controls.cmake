@@ -27,3 +27,6 @@ kv_add_test(controls_events_test
 kv_add_test(controls_simple_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/controls_simple_test.cpp
     LIBS kv_controls_testkit)
+kv_add_test(controls_value_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/controls_value_test.cpp
+    LIBS kv_controls_testkit)
