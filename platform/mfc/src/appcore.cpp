@@ -56,8 +56,7 @@ int CWinApp::ExitInstance()
 
 BOOL CWinApp::PreTranslateMessage(MSG *msg)
 {
-    (void)msg;
-    return FALSE;
+    return CWnd::WalkPreTranslateTree(nullptr, msg);
 }
 
 AfxAppLifetime::AfxAppLifetime(CWinApp &app)

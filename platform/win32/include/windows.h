@@ -244,6 +244,72 @@ WINUSERAPI BOOL EnableWindow(HWND hWnd, BOOL bEnable);
 WINUSERAPI HWND GetParent(HWND hWnd);
 WINUSERAPI BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString);
 WINUSERAPI int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
+WINUSERAPI BOOL IsChild(HWND hWndParent, HWND hWnd);
+WINUSERAPI BOOL IsDialogMessageA(HWND hDlg, LPMSG lpMsg);
+WINUSERAPI HWND GetDlgItem(HWND hDlg, int nIDDlgItem);
+WINUSERAPI int GetDlgCtrlID(HWND hWnd);
+WINUSERAPI LONG GetWindowLongA(HWND hWnd, int nIndex);
+WINUSERAPI LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong);
+
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define GWL_ID (-12)
+
+#define WS_OVERLAPPED 0x00000000L
+#define WS_POPUP 0x80000000L
+#define WS_CHILD 0x40000000L
+#define WS_VISIBLE 0x10000000L
+#define WS_DISABLED 0x08000000L
+#define WS_CAPTION 0x00C00000L
+#define WS_BORDER 0x00800000L
+#define WS_SYSMENU 0x00080000L
+#define WS_THICKFRAME 0x00040000L
+#define WS_GROUP 0x00020000L
+#define WS_TABSTOP 0x00010000L
+#define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_TOOLWINDOW 0x00000080L
+#define DS_MODALFRAME 0x80L
+#define DS_SETFONT 0x40L
+#define DS_FIXEDSYS 0x0008L
+#define DS_CENTER 0x0800L
+#define BS_PUSHBUTTON 0x00000000L
+#define BS_DEFPUSHBUTTON 0x00000001L
+#define BS_GROUPBOX 0x00000007L
+#define SS_LEFT 0x00000000L
+#define SS_CENTER 0x00000001L
+
+#define SC_CLOSE 0xF060
+#define SIZE_RESTORED 0
+#define WMSZ_BOTTOMRIGHT 8
+
+#define WM_KEYFIRST 0x0100
+#define WM_KEYLAST 0x0109
+
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_F1 0x70
+
+#define LOWORD(l) ((WORD)(((ULONG_PTR)(l)) & 0xffff))
+#define HIWORD(l) ((WORD)((((ULONG_PTR)(l)) >> 16) & 0xffff))
+#define MAKELONG(a, b) ((LONG)(((WORD)(((ULONG_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((ULONG_PTR)(b)) & 0xffff))) << 16))
+#define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
+#define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 
 // ---------------------------------------------------------------- synthetic input
 #define INPUT_MOUSE 0

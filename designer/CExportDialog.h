@@ -1,0 +1,38 @@
+// The designer dialog: a hooked "WindowOnly" dialog on template 108 that shows
+// the designer's Qt content through a QWinWidget.
+#ifndef CEXPORTDIALOG_H
+#define CEXPORTDIALOG_H
+
+#include <QString>
+
+#include "DialogHosting.h"
+
+class QWinWidget;
+class QWidget;
+
+class CExportDialog : public DialogHosting, public WindowOnlyFaces<CExportDialog> {
+    DECLARE_DYNAMIC(CExportDialog)
+public:
+    enum { IDD = 108 };
+
+    explicit CExportDialog(const QString &choice);
+    ~CExportDialog() override;
+
+    QString text;
+    my_window<CExportDialog> window;
+    QWinWidget *winWidget;
+    QWidget *exportWidget;
+
+protected:
+    BOOL OnInitDialog() override;
+    KVWindow *HostAdapter() override { return &window; }
+    void RelayContent() override;
+    void UnregisterFromHost() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// Creates the window of g_exportDialog over parent.
+BOOL CreateExportDialog(HWND parent);
+
+#endif // CEXPORTDIALOG_H
