@@ -1,0 +1,24 @@
+// The debugger window: the debugger log in a one-column table, newest first.
+#ifndef CDEBUGGER_DIALOG_H
+#define CDEBUGGER_DIALOG_H
+
+#include "DialogHosting.h"
+
+class CDebuggerDialog : public DialogHosting, public WindowOnlyFaces<CDebuggerDialog> {
+    DECLARE_DYNAMIC(CDebuggerDialog)
+
+public:
+    CDebuggerDialog();
+    ~CDebuggerDialog() override;
+
+    BOOL OnInitDialog() override;
+
+    my_window<CDebuggerDialog> window;
+
+protected:
+    KVWindow *HostAdapter() override { return &window; }
+    void RelayContent() override;
+    void UnregisterFromHost() override;
+};
+
+#endif // CDEBUGGER_DIALOG_H
