@@ -20,7 +20,7 @@ target_link_libraries(kv_controls_testkit PUBLIC kv_includes kvwin32 GTest::gtes
 
 kv_add_test(controls_framework_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/controls_framework_test.cpp
-    LIBS kv_controls_testkit)
+    LIBS kv_controls_testkit kvhostsim)
 kv_add_test(controls_events_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/controls_events_test.cpp
     LIBS kv_controls_testkit)

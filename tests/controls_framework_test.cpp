@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "FakeChannelHost.h"
+#include "Globals.h"
+#include "RecordingHost.h"
 #include "ValueScale.h"
 #include "XmlControl.h"
 #include "support/ControlsTestSupport.h"
@@ -241,6 +243,56 @@ TEST_F(BindChannelTest, NoHostAtAllReportsTheListsAndCallsNothing)
     EXPECT_EQ(info, nullptr);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].text, "Could not obtain lists.");
+}
+
+// Against the host simulator's recording host.
+class BindChannelOnRecordingHost : public BindChannelTest
+{
+protected:
+    void SetUp() override
+    {
+        g_host = host.host();
+        g_itemServer = host.itemServer();
+        g_channelManager = host.channelManager();
+    }
+    void TearDown() override
+    {
+        g_host = nullptr;
+        g_itemServer = nullptr;
+        g_channelManager = nullptr;
+        BindChannelTest::TearDown();
+    }
+    RecordingHost host;
+};
+
+TEST_F(BindChannelOnRecordingHost, HostCallsInOrder)
+{
+    host.addChannel("rpm", 1200.0f);
+    host.clearCalls();
+    KVChannelRecord *info = nullptr;
+    BindChannel("rpm", true, &info);
+    const std::vector<std::string> expected {
+        "KVItemServer::GetLists(15)",        "KVItemLists::CreateItem(0, rpm)",
+        "KVChannelManager::InitChannel(0)",  "KVChannelManager::CreateChannel(rpm, 0)",
+        "KVHost::AllocateChannelInfo(rpm, 0)", "KVItem::Release(rpm)",
+    };
+    EXPECT_EQ(host.calls, expected);
+    ASSERT_NE(host.channel("rpm"), nullptr);
+    EXPECT_EQ(info, &host.channel("rpm")->record);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(BindChannelOnRecordingHost, RefusedStepsAreReportedInOrder)
+{
+    host.results["KVChannelManager::InitChannel"] = 4;
+    host.results["KVHost::AllocateChannelInfo"] = 1;
+    KVChannelRecord *info = nullptr;
+    BindChannel("rpm", true, &info);
+    ASSERT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(boxes.shown[0].text, "Could not init channel(noOp item).");
+    EXPECT_EQ(boxes.shown[1].text, "Could not allocate channel information.");
+    EXPECT_EQ(info, nullptr);
+    EXPECT_EQ(host.callsStartingWith("KVItem::Release").size(), 1u);
 }
 
 // ------------------------------------------------------------ attribute values
