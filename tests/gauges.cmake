@@ -18,3 +18,25 @@ kv_add_test(gauges_widgets_test
     LABELS gauges
     ENV "KV_SHOTS_DIR=${KV_GAUGES_SHOTS}")
 target_include_directories(gauges_widgets_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+
+# Qt Quick windows can only be grabbed on a platform with real backing stores:
+# the scene test runs under Xvfb when it is there.
+find_program(KV_XVFB_RUN xvfb-run)
+add_executable(gauges_qml_test
+    ${CMAKE_SOURCE_DIR}/tests/gauges_qml_test.cpp
+    ${CMAKE_SOURCE_DIR}/Controls/XmlQmlCarGauge.cpp
+    ${KV_GAUGES_SUPPORT})
+target_include_directories(gauges_qml_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+target_link_libraries(gauges_qml_test PRIVATE
+    kv_includes GTest::gtest GTest::gmock kvwin32 Qt5::Test)
+set(_kv_qml_env "QT_QUICK_BACKEND=software;KV_SOURCE_DIR=${CMAKE_SOURCE_DIR};KV_SHOTS_DIR=${KV_GAUGES_SHOTS}")
+if(KV_XVFB_RUN)
+    add_test(NAME gauges_qml_test
+        COMMAND ${KV_XVFB_RUN} -a -s "-screen 0 1024x768x24" $<TARGET_FILE:gauges_qml_test>)
+    list(APPEND _kv_qml_env "QT_QPA_PLATFORM=xcb")
+else()
+    add_test(NAME gauges_qml_test COMMAND gauges_qml_test)
+    list(APPEND _kv_qml_env "QT_QPA_PLATFORM=offscreen")
+endif()
+set_tests_properties(gauges_qml_test PROPERTIES
+    TIMEOUT 120 LABELS gauges ENVIRONMENT "${_kv_qml_env}")

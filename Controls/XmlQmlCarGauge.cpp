@@ -1,0 +1,95 @@
+#include "XmlQmlCarGauge.h"
+
+// Before the Qt Quick headers: the system layer's APIENTRY is the one kept.
+#include "PathJoin.h"
+#include "ScriptoraGlobals.h"
+
+#include <QFile>
+#include <QQmlContext>
+#include <QQuickView>
+#include <QUrl>
+#include <QVBoxLayout>
+
+XmlQmlCarGauge::XmlQmlCarGauge(QWidget *parent, XmlControlRecord *record)
+    : QWidget(parent), XmlControl(record)
+{
+    ReadAttributes();
+    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    qmlPath = ScenePath();
+    ShowScene();
+}
+
+XmlQmlCarGauge::~XmlQmlCarGauge() = default;
+
+void XmlQmlCarGauge::ReadAttributes()
+{
+    backGroundColor = palette().color(backgroundRole()).name();
+    for (const XmlAttr &attr : record->attrs) {
+        if (attr.name == "style") {
+            if (attr.value == "full")
+                fullCircle = true;
+            else if (attr.value == "segment")
+                fullCircle = false;
+        } else if (attr.name == "color") {
+            const QStringList parts = XmlAttrValue::Split(attr.value);
+            lowValueColor = parts.value(0);
+            highValueColor = parts.value(1);
+        } else if (attr.name == "caption") {
+            caption = QString::fromUtf8(attr.value);
+        } else if (attr.name == "text_size") {
+            const QStringList parts = XmlAttrValue::Split(attr.value);
+            numberSize = XmlAttrValue::IntPart(parts, 0);
+            digitalSize = XmlAttrValue::IntPart(parts, 1);
+            unitSize = XmlAttrValue::IntPart(parts, 2);
+        } else if (attr.name == "range") {
+            ReadRange(attr.value);
+        } else if (attr.name == "read_channel") {
+            BindChannel(attr.value, true, &channelInfo);
+        }
+    }
+}
+
+void XmlQmlCarGauge::ReadRange(const QByteArray &value)
+{
+    const QStringList parts = XmlAttrValue::Split(value);
+    minimum = currentValue = float(XmlAttrValue::DoublePart(parts, 0));
+    maximum = float(XmlAttrValue::DoublePart(parts, 1));
+    lowValue = float(XmlAttrValue::DoublePart(parts, 2));
+    highValue = float(XmlAttrValue::DoublePart(parts, 3));
+    subDivs = float(XmlAttrValue::DoublePart(parts, 4));
+    indicatorWidth = XmlAttrValue::IntPart(parts, 5);
+}
+
+// The layout folder ends with a separator and the Model ID; what is left
+// before the Model ID is the plug-in's documents folder, whose "qml" folder
+// holds the scene.
+QString XmlQmlCarGauge::ScenePath()
+{
+    QByteArray folder = g_layoutFolder;
+    folder.chop(GetModelId().size());
+    folder += KV_PATH_SEPARATOR "qml" KV_PATH_SEPARATOR "main.qml";
+    return QFile::decodeName(folder);
+}
+
+void XmlQmlCarGauge::ShowScene()
+{
+    auto *box = new QVBoxLayout(this);
+    view = new QQuickView();
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->rootContext()->setContextProperty(QStringLiteral("messageFromPlugin"), this);
+    view->setSource(QUrl::fromLocalFile(qmlPath));
+
+    QWidget *container = QWidget::createWindowContainer(view);
+    container->setFocusPolicy(Qt::TabFocus);
+    box->addWidget(container, 0, Qt::Alignment());
+}
+
+void XmlQmlCarGauge::SetCurrentValue(float v)
+{
+    currentValue = v;
+    if (v > maximum)
+        currentValue = maximum;
+    if (minimum > currentValue)
+        currentValue = minimum;
+    emit ValueChanged();
+}
