@@ -8,13 +8,24 @@ add_library(kv_runner_plugin SHARED
     ${CMAKE_SOURCE_DIR}/frame/ScriptCallQueue.cpp
     ${CMAKE_SOURCE_DIR}/frame/DebugLog.cpp
     ${CMAKE_SOURCE_DIR}/frame/ScriptoraGlobals.cpp
+    ${CMAKE_SOURCE_DIR}/frame/CDebuggerDialog.cpp
+    ${CMAKE_SOURCE_DIR}/frame/DebugCommand.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/CNewPluginApp.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/DialogHosting.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/EntryPoints.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/Globals.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/ModelId.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/PluginsFolder.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/QtSetup.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/channel_group.cpp
+    ${CMAKE_SOURCE_DIR}/resources/scriptora/ScriptoraTemplates.cpp
     ${CMAKE_SOURCE_DIR}/Dialog/DebuggerComponent.cpp
     ${CMAKE_SOURCE_DIR}/tests/runner_hooks.cpp)
 set_target_properties(kv_runner_plugin PROPERTIES
     OUTPUT_NAME ScriptoraPanel
     LIBRARY_OUTPUT_DIRECTORY ${KV_RUNNER_PLUGIN_DIR})
 target_compile_definitions(kv_runner_plugin PRIVATE KV_SCRIPTORA KV_MODULE_NAME="ScriptoraPanel")
-target_link_libraries(kv_runner_plugin PRIVATE kv_includes kvmfc kvwin32 Python3::Python)
+target_link_libraries(kv_runner_plugin PRIVATE kv_includes kvmfc kvqtwinmigrate kvwin32 Python3::Python)
 target_link_options(kv_runner_plugin PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
 
 kv_add_test(runner_engine_test
@@ -24,3 +35,12 @@ kv_add_test(runner_engine_test
     LABELS runner
     ENV "KV_RUNNER_PLUGIN=${KV_RUNNER_PLUGIN_DIR}/libScriptoraPanel.so;KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner")
 add_dependencies(runner_engine_test kv_runner_plugin)
+
+kv_add_test(runner_debugger_test
+    SOURCES ${CMAKE_SOURCE_DIR}/tests/runner_debugger_test.cpp
+            ${CMAKE_SOURCE_DIR}/tests/runner_fixture.h
+    LIBS kvhostsim kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
+    LABELS runner
+    ENV "KV_RUNNER_PLUGIN=${KV_RUNNER_PLUGIN_DIR}/libScriptoraPanel.so"
+        "KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner")
+add_dependencies(runner_debugger_test kv_runner_plugin)

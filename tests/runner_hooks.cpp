@@ -1,5 +1,7 @@
 // Test controls of the runner's stand-in plug-in: the runner's own functions,
 // reachable through dlsym, and exports that scripts call to raise events.
+#include "CDebuggerDialog.h"
+#include "DebugCommand.h"
 #include "DebugLog.h"
 #include "DebuggerComponent.h"
 #include "Export.h"
@@ -11,8 +13,6 @@
 
 #include <QByteArray>
 #include <QObject>
-
-KV_DEFINE_MODULE_STATE("ScriptoraPanel")
 
 namespace {
 
@@ -79,4 +79,37 @@ KV_EXPORT void KvRunnerTest_FireEvent(const char *module, const char *function)
 KV_EXPORT int KvRunnerTest_OffGuiRequests()
 {
     return s_offGuiRequests;
+}
+
+// The body of menu index 1.
+KV_EXPORT void KvRunnerTest_StartDebugging()
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    StartDebuggingCommand();
+}
+
+KV_EXPORT CDebuggerDialog *KvRunnerTest_DebuggerDialog()
+{
+    return g_debuggerDialog;
+}
+
+KV_EXPORT int KvRunnerTest_DebuggerPreTranslate(MSG *message)
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return g_debuggerDialog ? g_debuggerDialog->PreTranslateMessage(message) : -1;
+}
+
+KV_EXPORT KVWindow *KvRunnerTest_DebuggerAdapter()
+{
+    return g_debuggerDialog ? &g_debuggerDialog->window : nullptr;
+}
+
+KV_EXPORT KVLayoutManager *KvRunnerTest_DebuggerLayoutFace()
+{
+    return g_debuggerDialog ? static_cast<KVLayoutManager *>(g_debuggerDialog) : nullptr;
+}
+
+KV_EXPORT KVWindow *KvRunnerTest_DebuggerWindowFace()
+{
+    return g_debuggerDialog ? static_cast<KVWindow *>(g_debuggerDialog) : nullptr;
 }
