@@ -104,8 +104,13 @@ StartTagScanner::Result StartTagScanner::Step(uint unit)
         break;
     case Declaration:
         if (quote) {
-            if (unit == quote)
+            if (unit == quote) {
                 quote = 0;
+            } else if (unit == '&') {
+                referenceReturn = Declaration;
+                referenceLength = 0;
+                state = Reference;
+            }
         } else if (unit == '"' || unit == '\'') {
             quote = unit;
         } else if (unit == '[') {

@@ -16,6 +16,14 @@ void TakeError(const QXmlStreamReader &reader, XmlLoadError *error)
     error->column = int(reader.columnNumber());
 }
 
+qint64 AttributeCharacters(const QXmlStreamReader &reader)
+{
+    qint64 count = 0;
+    for (const QXmlStreamAttribute &attribute : reader.attributes())
+        count += attribute.value().size();
+    return count;
+}
+
 } // namespace
 
 bool XmlFileLoader::Open(QFile *file, QString *errorText)
@@ -56,12 +64,29 @@ bool XmlFileLoader::Check(QIODevice *device, XmlLoadError *error)
     QXmlStreamReader reader(device);
     reader.setNamespaceProcessing(false);
     int depth = 0;
+    qint64 delivered = 0;
     while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
-            reader.raiseError(QStringLiteral("Elements are nested more than %1 deep.").arg(MaxDepth));
-        else if (token == QXmlStreamReader::EndElement)
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaxDepth)
+                reader.raiseError(
+                        QStringLiteral("Elements are nested more than %1 deep.").arg(MaxDepth));
+            delivered += AttributeCharacters(reader);
+            break;
+        case QXmlStreamReader::EndElement:
             --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            delivered += reader.text().size();
+            break;
+        default:
+            break;
+        }
+        // Markup and escapes only ever shrink a document; it grows through
+        // entities and through attribute defaults repeated on every element.
+        if (!reader.hasError() && delivered > reader.characterOffset() + MaxGrowth)
+            reader.raiseError(
+                    QStringLiteral("The document expands by more than %1 characters.").arg(MaxGrowth));
     }
     if (reader.hasError()) {
         TakeError(reader, error);

@@ -1,6 +1,6 @@
 // Opens and parses the layout's XML files without trusting them: only regular
 // files are opened, and a document is checked for its number of attributes per
-// element, entity references and nesting depth before the DOM is built.
+// element, entity references, growth and nesting depth before the DOM is built.
 #ifndef XML_FILE_LOADER_H
 #define XML_FILE_LOADER_H
 
@@ -29,6 +29,9 @@ public:
     // References to declared entities a document may make; each one expands to
     // at most 4096 characters, the stream reader's own limit.
     static const int MaxEntityReferences = 1024;
+    // Characters that entities and attribute defaults declared in a document
+    // type may add to the text and attribute values beyond the file's own size.
+    static const qint64 MaxGrowth = 1 << 22;
 
     // Opens the file for reading in text mode. Anything but a regular file or a
     // folder is refused before it is opened, so a device or a pipe can neither

@@ -90,6 +90,15 @@ const HostileCase HostileCases[] = {
       "Parse error at line 1, colum 8197: More than 1024 references to entities." },
     { "1024 references to entities", "<!DOCTYPE page [<!ENTITY e \"x\">]><page a=\"&e;&lt;&#60;\">"
               + QByteArray("&e;&amp;&quot;&apos;&gt;&#x3c;").repeated(1023) + "</page>", "" },
+    { "entity references in an attribute default repeated on every element",
+      "<!DOCTYPE page [<!ENTITY big \"" + QByteArray(4000, 'x') + "\"><!ATTLIST control type CDATA \""
+              + QByteArray("&big;").repeated(200) + "\">]><page>"
+              + QByteArray("<control/>").repeated(1000) + "</page>",
+      "Parse error at line 1, colum 5132: The document expands by more than 4194304 characters." },
+    { "long attribute default repeated on every element",
+      "<!DOCTYPE page [<!ATTLIST control type CDATA \"" + QByteArray(100000, 'y') + "\">]><page>"
+              + QByteArray("<control/>").repeated(1000) + "</page>",
+      "Parse error at line 1, colum 100486: The document expands by more than 4194304 characters." },
     { "nesting 100000 deep", Nested(100000),
       "Parse error at line 1, colum 2310: Elements are nested more than 256 deep." },
     { "nesting 256 deep", Nested(256), "" },
