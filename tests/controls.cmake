@@ -30,3 +30,12 @@ kv_add_test(controls_simple_test
 kv_add_test(controls_value_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/controls_value_test.cpp
     LIBS kv_controls_testkit)
+kv_add_test(controls_factory_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/controls_factory_test.cpp
+            ${CMAKE_SOURCE_DIR}/Controls/ControlFactory.cpp
+            ${CMAKE_SOURCE_DIR}/Controls/XmlQSwitch.cpp
+            ${CMAKE_SOURCE_DIR}/Controls/XmlQGauge.cpp
+            ${CMAKE_SOURCE_DIR}/Controls/XmlQCarGauge.cpp
+            ${CMAKE_SOURCE_DIR}/Controls/XmlQmlCarGauge.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/support/GaugesTestSupport.cpp
+    LIBS kv_controls_testkit kvsvgkit)
