@@ -32,7 +32,8 @@ RecordingHost *RecordingHost::current()
 
 void RecordingHost::record(const std::string &call)
 {
-    calls.push_back(call);
+    if (recording)
+        calls.push_back(call);
 }
 
 std::vector<std::string> RecordingHost::callsStartingWith(const std::string &prefix) const

@@ -48,6 +48,7 @@ public:
 
     // ---- the record
     std::vector<std::string> calls;
+    bool recording = true; // a long-running host turns the record off
     void clearCalls() { calls.clear(); }
     void record(const std::string &call);
     // The recorded calls that start with prefix, in order.
@@ -94,6 +95,9 @@ public:
     std::vector<KVControlWindow *> controlWindows;
     std::vector<KVLayoutManager *> layoutManagers;
     std::map<int, KVWindow *> addedWindows;     // by token
+    // The window argument of each BeginMoveSize, MoveSize, EndMoveSize and
+    // RemoveWindow call, with the operation's name, in call order.
+    std::vector<std::pair<std::string, KVWindow *>> windowArguments;
     std::vector<std::string> subscribedNames;   // names of every SubscribeChannels
     int nameListsCreated = 0;
     int nameListsFreed = 0;

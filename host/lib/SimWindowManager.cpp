@@ -26,28 +26,29 @@ int SimWindowManager::UnregisterControlWindow(KVControlWindow *window)
 
 int SimWindowManager::BeginMoveSize(KVWindow *window)
 {
-    (void)window;
     m_owner.record("KVWindowManager::BeginMoveSize");
+    m_owner.windowArguments.emplace_back("BeginMoveSize", window);
     return m_owner.result("KVWindowManager::BeginMoveSize", 0);
 }
 
 int SimWindowManager::MoveSize(KVWindow *window)
 {
-    (void)window;
     m_owner.record("KVWindowManager::MoveSize");
+    m_owner.windowArguments.emplace_back("MoveSize", window);
     return m_owner.result("KVWindowManager::MoveSize", 0);
 }
 
 int SimWindowManager::EndMoveSize(KVWindow *window)
 {
-    (void)window;
     m_owner.record("KVWindowManager::EndMoveSize");
+    m_owner.windowArguments.emplace_back("EndMoveSize", window);
     return m_owner.result("KVWindowManager::EndMoveSize", 0);
 }
 
 int SimWindowManager::RemoveWindow(KVWindow *window)
 {
     m_owner.record("KVWindowManager::RemoveWindow");
+    m_owner.windowArguments.emplace_back("RemoveWindow", window);
     for (auto it = m_owner.addedWindows.begin(); it != m_owner.addedWindows.end();) {
         if (it->second == window)
             it = m_owner.addedWindows.erase(it);
