@@ -244,8 +244,8 @@ TEST_F(QmlCarGauge, BindsItsReadChannel)
     EXPECT_EQ(gauge.channelInfo, host.RecordFor("oil"));
 }
 
-// The demo's scene: the needle starts at the lower left (135 degrees
-// clockwise from three o'clock) and ends at the lower right (45 degrees).
+// The demo's scene: a full gauge's needle turns from the lower left over the
+// top to the lower right, a segment's from the left over the top to the right.
 class QmlCarGaugeScene : public QmlCarGauge
 {
 protected:
@@ -273,15 +273,29 @@ protected:
     }
 };
 
-TEST_F(QmlCarGaugeScene, DrawsTheGaugeAndFollowsTheValue)
+struct SceneCase {
+    const char *style;
+    double atMinimum; // needle angle, clockwise from three o'clock
+    double atMaximum;
+};
+
+class QmlCarGaugeSceneStyles : public QmlCarGaugeScene,
+                               public ::testing::WithParamInterface<SceneCase>
 {
+};
+
+TEST_P(QmlCarGaugeSceneStyles, DrawsTheGaugeAndFollowsTheValue)
+{
+    const SceneCase &c = GetParam();
     const QColor needle(255, 59, 31);
     QWidget page;
     page.resize(400, 400);
-    XmlControlRecord record = MakeRecord(
-            "qmlcargauge",
-            { { "range", "0 200 40 160 4 12" }, { "caption", "km/h" }, { "color", "blue red" } },
-            0, 0, 320, 320);
+    XmlControlRecord record = MakeRecord("qmlcargauge",
+                                         { { "range", "0 200 40 160 4 12" },
+                                           { "caption", "km/h" },
+                                           { "color", "blue red" },
+                                           { "style", c.style } },
+                                         0, 0, 320, 320);
     XmlQmlCarGauge gauge(&page, &record);
     QQuickView *view = gauge.QuickView();
     ASSERT_EQ(view->status(), QQuickView::Ready) << gauge.QmlPath().toStdString();
@@ -289,22 +303,28 @@ TEST_F(QmlCarGaugeScene, DrawsTheGaugeAndFollowsTheValue)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QTRY_VERIFY(view->width() > 100 && view->height() > 100);
 
+    const QString shot = QStringLiteral("qmlcargauge-%1-").arg(QLatin1String(c.style));
     QImage image = Grab(view);
     if (image.isNull() && QGuiApplication::platformName() == QLatin1String("offscreen"))
         GTEST_SKIP() << "this platform cannot grab a Qt Quick window: run under xvfb-run";
     ASSERT_FALSE(image.isNull());
-    SaveShot(image, QStringLiteral("qmlcargauge-minimum"));
+    SaveShot(image, shot + QLatin1String("minimum"));
     EXPECT_TRUE(PixelNear(image, QPoint(1, 1), QColor(gauge.BackGroundColor()), 2));
-    EXPECT_TRUE(PixelNear(image, OnNeedle(image, 135), needle, 30));
-    EXPECT_FALSE(PixelNear(image, OnNeedle(image, 45), needle, 30));
+    EXPECT_TRUE(PixelNear(image, OnNeedle(image, c.atMinimum), needle, 30));
+    EXPECT_FALSE(PixelNear(image, OnNeedle(image, c.atMaximum), needle, 30));
 
     QSignalSpy changes(&gauge, SIGNAL(ValueChanged()));
     gauge.SetCurrentValue(250);
     EXPECT_EQ(changes.count(), 1);
     image = Grab(view);
-    SaveShot(image, QStringLiteral("qmlcargauge-maximum"));
-    EXPECT_TRUE(PixelNear(image, OnNeedle(image, 45), needle, 30));
-    EXPECT_FALSE(PixelNear(image, OnNeedle(image, 135), needle, 30));
+    SaveShot(image, shot + QLatin1String("maximum"));
+    EXPECT_TRUE(PixelNear(image, OnNeedle(image, c.atMaximum), needle, 30));
+    EXPECT_FALSE(PixelNear(image, OnNeedle(image, c.atMinimum), needle, 30));
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, QmlCarGaugeSceneStyles,
+                         ::testing::Values(SceneCase { "full", 135, 45 },
+                                           SceneCase { "segment", 180, 0 }),
+                         [](const auto &info) { return std::string(info.param.style); });
 
 } // namespace

@@ -153,7 +153,7 @@ Rectangle {
     Text {
         id: digital
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height / 2 + (root.fullCircle ? root.dialRadius * 0.45 : -root.dialRadius * 0.45)
+        y: parent.height / 2 + (root.fullCircle ? root.dialRadius * 0.45 : -root.dialRadius * 0.4)
         color: "#ffffff"
         font.pixelSize: Math.round(root.digitalPixels)
         font.bold: true
