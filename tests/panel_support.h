@@ -1,0 +1,30 @@
+// What the panel's tests share: message boxes recorded instead of shown, and
+// the recording host wired into the library's host pointers.
+#ifndef PANEL_SUPPORT_H
+#define PANEL_SUPPORT_H
+
+#include <QByteArray>
+#include <QList>
+
+#include "windows.h"
+
+struct RecordedBox {
+    HWND owner;
+    QByteArray text;
+    QByteArray caption;
+    UINT type;
+};
+
+// Records every message box (answering OK) while it lives.
+class BoxRecorder {
+public:
+    BoxRecorder();
+    ~BoxRecorder();
+    BoxRecorder(const BoxRecorder &) = delete;
+    BoxRecorder &operator=(const BoxRecorder &) = delete;
+
+    QList<QByteArray> texts() const;
+    QList<RecordedBox> shown;
+};
+
+#endif // PANEL_SUPPORT_H
