@@ -1,0 +1,89 @@
+#include "ExportTemplate.h"
+
+#include <cstdlib>
+
+#include "ScriptFamilies.h"
+
+namespace ScriptApi {
+
+char *NewTextBuffer(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    char *buffer = static_cast<char *>(std::malloc(static_cast<size_t>(bytes.size()) + 1));
+    if (buffer) {
+        // A text holding a NUL character ends there.
+        std::memcpy(buffer, bytes.constData(), std::strlen(bytes.constData()) + 1);
+    }
+    return buffer;
+}
+
+bool HasId(const XmlControlRecord &record, const char *id)
+{
+    if (!id)
+        return false;
+    const size_t length = std::strlen(id);
+    for (const XmlAttr &attr : record.attrs) {
+        if (SameBytes(attr.name, "id", 2) && SameBytes(attr.value, id, length))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+template <class Family> QWidget *FamilyWidget(XmlControl *control)
+{
+    auto *typed = dynamic_cast<typename Family::Control *>(control);
+    return typed ? typed->DisplayWidget() : nullptr;
+}
+
+struct GenericRow
+{
+    const char *type;
+    size_t length;
+    QWidget *(*widget)(XmlControl *);
+};
+
+template <class Family> constexpr GenericRow Row()
+{
+    return { Family::type, sizeof(Family::type) - 1, &FamilyWidget<Family> };
+}
+
+// The types the generic exports handle, and the widget of each.
+const GenericRow kGenericDispatch[] = {
+    Row<EditFamily>(),
+    Row<TextFamily>(),
+    Row<ButtonFamily>(),
+    Row<ComboboxFamily>(),
+    Row<CheckboxFamily>(),
+    Row<GroupboxFamily>(),
+    Row<SliderFamily>(),
+    Row<SpinboxFamily>(),
+    Row<DialFamily>(),
+    Row<SwitchFamily>(),
+    Row<LcdFamily>(),
+    Row<GaugeFamily>(),
+    Row<ProgressbarFamily>(),
+    Row<TableFamily>(),
+    Row<RadioButtonFamily>(),
+};
+
+} // namespace
+
+QWidget *GenericWidget(XmlControl *control)
+{
+    const QByteArray &type = control->record->type;
+    for (const GenericRow &row : kGenericDispatch) {
+        if (SameBytes(type, row.type, row.length))
+            return row.widget(control);
+    }
+    return nullptr;
+}
+
+XmlControlList PageControls()
+{
+    const XmlControlList *controls = CurrentPageControls();
+    return controls ? *controls : XmlControlList();
+}
+
+} // namespace ScriptApi

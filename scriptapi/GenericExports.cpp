@@ -1,0 +1,3 @@
+#include "GenericExports.h"
+
+GENERIC_EXPORTS(KV_DEFINE_GENERIC)
