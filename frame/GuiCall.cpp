@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 // looking for the next one for a short while, and a worker keeps looking for
 // its result before it goes to sleep: a hand-over then costs no wake-up on
 // either side. Both windows are short enough that an idle GUI thread sleeps.
-constexpr auto kGuiLingerWindow = std::chrono::microseconds(60);
+constexpr auto kGuiLingerWindow = std::chrono::microseconds(500);
 constexpr auto kWorkerSpinWindow = std::chrono::microseconds(200);
 // Longest stretch the GUI thread serves requests before it lets its other
 // events (painting, timers, input) through.
