@@ -31,6 +31,13 @@ struct OwnGeometryChange {
     ~OwnGeometryChange() { --g_ownGeometryChange; }
 };
 
+// The offscreen platform has no stacking order to change.
+void Raise(QWidget *widget)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        widget->raise();
+}
+
 bool IsTopLevel(const WindowRecord &record)
 {
     return !(record.flags & KV_WINDOW_CHILD);
@@ -452,7 +459,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         SetTransientParent(*record);
         widget->show();
         if (IsTopLevel(*record))
-            widget->raise();
+            Raise(widget);
     }
     ReportGeometry(record, false);
     return wasVisible;
@@ -507,7 +514,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
         if (uFlags & SWP_HIDEWINDOW)
             widget->hide();
         if (!(uFlags & SWP_NOZORDER))
-            widget->raise();
+            Raise(widget);
         if (!(uFlags & SWP_NOACTIVATE) && widget->isWindow() && widget->isVisible())
             widget->activateWindow();
     }

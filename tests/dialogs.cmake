@@ -1,0 +1,32 @@
+# Dialog hosting: the system layer's windows, messages, hooks and key input,
+# the framework's dialogs, the hosted-dialog protocol, the About boxes.
+set(KV_DIALOGS_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+add_library(kv_dialogs_frame STATIC
+    ${CMAKE_SOURCE_DIR}/frame/common/DialogHosting.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/channel_group.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/CAboutDlg.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/Globals.cpp
+    ${CMAKE_SOURCE_DIR}/designer/CExportDialog.cpp
+    ${CMAKE_SOURCE_DIR}/resources/common/DesignerTemplate.cpp
+    ${CMAKE_SOURCE_DIR}/resources/scriptora/ScriptoraTemplates.cpp
+    ${KV_DIALOGS_TEST_DIR}/dialogs_support.cpp
+    ${KV_DIALOGS_TEST_DIR}/dialogs_support.h)
+target_link_libraries(kv_dialogs_frame PUBLIC kv_includes kvmfc kvqtwinmigrate kvwin32 kvhostsim
+    GTest::gtest)
+target_include_directories(kv_dialogs_frame PUBLIC ${KV_DIALOGS_TEST_DIR})
+
+foreach(_test dialogs_protocol_test dialogs_faces_test dialogs_window_test)
+    kv_add_test(${_test}
+        SOURCES ${KV_DIALOGS_TEST_DIR}/${_test}.cpp
+        LIBS kv_dialogs_frame)
+    # The dialog templates register themselves when their objects load.
+    target_link_options(${_test} PRIVATE
+        -Wl,--whole-archive $<TARGET_FILE:kv_dialogs_frame> -Wl,--no-whole-archive)
+endforeach()
+
+kv_add_test(dialogs_about_test
+    SOURCES ${KV_DIALOGS_TEST_DIR}/dialogs_about_test.cpp
+    LIBS kvhostsim kvwin32 Qt5::Widgets
+    ENV "KV_SHOTS_DIR=/tmp/team/shots")
+add_dependencies(dialogs_about_test ScriptoraPanel PagesmithPanel)
