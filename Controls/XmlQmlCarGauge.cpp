@@ -19,7 +19,11 @@ XmlQmlCarGauge::XmlQmlCarGauge(QWidget *parent, XmlControlRecord *record)
     ShowScene();
 }
 
-XmlQmlCarGauge::~XmlQmlCarGauge() = default;
+// The scene goes first, while the object it reads is still whole.
+XmlQmlCarGauge::~XmlQmlCarGauge()
+{
+    delete container;
+}
 
 void XmlQmlCarGauge::ReadAttributes()
 {
@@ -79,7 +83,7 @@ void XmlQmlCarGauge::ShowScene()
     view->rootContext()->setContextProperty(QStringLiteral("messageFromPlugin"), this);
     view->setSource(QUrl::fromLocalFile(qmlPath));
 
-    QWidget *container = QWidget::createWindowContainer(view);
+    container = QWidget::createWindowContainer(view);
     container->setFocusPolicy(Qt::TabFocus);
     box->addWidget(container, 0, Qt::Alignment());
 }

@@ -85,6 +85,7 @@ private:
     QString backGroundColor;
 
     QQuickView *view = nullptr;
+    QWidget *container = nullptr;
     QString qmlPath;
 };
 
