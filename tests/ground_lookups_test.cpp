@@ -117,6 +117,9 @@ TEST(LayoutFolderTest, JoinsDocumentsProductAndModelId)
     setenv("XDG_DOCUMENTS_DIR", "/data/docs", 1);
     EXPECT_EQ(GetLayoutFolder("DEMO"), "/data/docs/Korvane/Tessaro/Plugins/KV_Scriptora/DEMO");
     EXPECT_EQ(GetLayoutFolder(""), "");
+    setenv("XDG_DOCUMENTS_DIR", ("/" + std::string(MAX_PATH, 'd')).c_str(), 1);
+    EXPECT_EQ(GetLayoutFolder("DEMO"), "") << "a documents folder that does not fit MAX_PATH";
+    setenv("XDG_DOCUMENTS_DIR", "/data/docs", 1);
 }
 
 struct Entry {
