@@ -18,8 +18,11 @@
 
 namespace {
 
-int SwallowBox(void *, HWND, const char *, const char *, UINT)
+QByteArray g_lastMessage;
+
+int SwallowBox(void *, HWND, const char *text, const char *, UINT)
 {
+    g_lastMessage = text;
     return IDOK;
 }
 
@@ -87,6 +90,8 @@ void Measure(const char *label, const QString &mainPath, int runs)
         peakGrowth = std::max(peakGrowth, PeakKilobytes() - before);
     }
     std::sort(times.begin(), times.end());
+    if (!parsed)
+        std::printf("  (%s)\n", g_lastMessage.mid(g_lastMessage.lastIndexOf('\n') + 1).constData());
     std::printf("%-44s %-8s median %9.2f ms  min %9.2f ms  peak growth %7ld KiB\n", label,
                 parsed ? "parsed" : "refused", times[times.size() / 2], times.front(), peakGrowth);
 }
@@ -138,6 +143,14 @@ int main(int argc, char **argv)
             WithPage(hostile.path(),
                      "<page><control type=\"t\"><attr name=\"id\" value=\""
                              + QByteArray(50 * 1024 * 1024, 'v') + "\"/></control></page>"),
+            3);
+    QByteArray chain = "<page>";
+    for (int i = 0; i < 62; ++i)
+        chain += "<control><attr name=\"id\" value=\"" + QByteArray::number(i) + "\"/>";
+    chain += QByteArray("</control>").repeated(62);
+    Measure("controls nested 62 deep, 5 MB",
+            WithPage(hostile.path(), "<page>" + chain.mid(6).repeated(5 * 1024 * 1024 / chain.size())
+                             + "</page>"),
             3);
     return 0;
 }

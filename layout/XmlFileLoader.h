@@ -20,9 +20,10 @@ struct XmlLoadError
 class XmlFileLoader
 {
 public:
-    // Deeper documents are refused: the DOM's cost grows with the square of the
-    // depth, and nested sections and controls repeat their contents.
-    static const int MaxDepth = 256;
+    // Deeper documents are refused. Nested sections repeat their pages and
+    // nested controls their attributes, so the records grow with the square of
+    // the depth; at 64 they stay within a small multiple of the DOM's own size.
+    static const int MaxDepth = 64;
     // More attributes on one element are refused: the stream reader's cost per
     // element grows with the square of their number.
     static const int MaxAttributes = 256;

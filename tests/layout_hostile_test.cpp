@@ -100,10 +100,10 @@ const HostileCase HostileCases[] = {
               + QByteArray("<control/>").repeated(1000) + "</page>",
       "Parse error at line 1, colum 100486: The document expands by more than 4194304 characters." },
     { "nesting 100000 deep", Nested(100000),
-      "Parse error at line 1, colum 2310: Elements are nested more than 256 deep." },
-    { "nesting 256 deep", Nested(256), "" },
-    { "nesting 257 deep", Nested(257),
-      "Parse error at line 1, colum 2310: Elements are nested more than 256 deep." },
+      "Parse error at line 1, colum 582: Elements are nested more than 64 deep." },
+    { "nesting 64 deep", Nested(64), "" },
+    { "nesting 65 deep", Nested(65),
+      "Parse error at line 1, colum 582: Elements are nested more than 64 deep." },
     { "100000 attributes on one element", WithAttributes(100000),
       "Parse error at line 1, colum 2214: An element has more than 256 attributes." },
     { "256 attributes on one element", WithAttributes(256), "" },
@@ -179,7 +179,7 @@ TEST_F(LayoutFolder, PageFileThatIsNoRegularFileIsRefused)
 // section; the page file is still read once per pass.
 TEST_F(LayoutFolder, NestedSectionsRepeatPagesWithoutReparsing)
 {
-    const int depth = 200;
+    const int depth = 60;
     QByteArray main = "<plugin>";
     for (int i = 0; i < depth; ++i)
         main += "<section name=\"s\"><page name=\"p\"><attr value=\"p.xml\"/></page>";
