@@ -169,7 +169,7 @@ HWND MainWindow()
     static QWidget *mainWidget = [] {
         auto *widget = new QWidget;
         widget->setWindowTitle(QStringLiteral("Host"));
-        widget->setGeometry(100, 100, 1200, 900);
+        widget->setGeometry(20, 20, 760, 560);
         widget->show();
         KvRegisterMainWindow(widget);
         return widget;
