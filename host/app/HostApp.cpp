@@ -12,10 +12,39 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTreeView>
 
 namespace {
 const char *const kPluginLibraries[] = {"libScriptoraPanel.so", "libPagesmithPanel.so"};
+
+// Clicks the navigator item "section" or "section.page" (rows from 0) of the
+// first open window that has a navigator tree, as the user would.
+bool ClickNavigatorItem(const QString &item)
+{
+    const QStringList rows = item.split('.');
+    bool sectionOk = false;
+    bool pageOk = rows.size() < 2;
+    const int section = rows.value(0).toInt(&sectionOk);
+    const int page = rows.size() < 2 ? -1 : rows.value(1).toInt(&pageOk);
+    if (!sectionOk || !pageOk || rows.size() > 2)
+        return false;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QTreeView *tree : window->findChildren<QTreeView *>()) {
+            if (!tree->model() || !tree->isVisible())
+                continue;
+            QModelIndex index = tree->model()->index(section, 0);
+            if (page >= 0)
+                index = tree->model()->index(page, 0, index);
+            if (!index.isValid())
+                return false;
+            tree->setCurrentIndex(index);
+            emit tree->clicked(index);
+            return true;
+        }
+    }
+    return false;
 }
+} // namespace
 
 HostApp::HostApp(const HostOptions &options, QObject *parent)
     : QObject(parent)
@@ -90,6 +119,8 @@ bool HostApp::runCommand(const QString &command)
             return false;
         return true;
     }
+    if (menu.compare("Page", Qt::CaseInsensitive) == 0)
+        return ClickNavigatorItem(item);
     PluginLoader *plugin = pluginNamed(menu);
     bool isNumber = false;
     const int index = item.toInt(&isNumber);

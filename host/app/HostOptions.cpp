@@ -24,7 +24,8 @@ bool HostOptions::parse(const QStringList &arguments, QString *error, bool *help
     const QCommandLineOption runOption(
         "run",
         "Menu commands to run after start-up, \"menu:index\" separated by commas; menu is a "
-        "plug-in's name, its position (1, 2) or \"Target\" with connect/disconnect.",
+        "plug-in's name, its position (1, 2) or \"Target\" with connect/disconnect; "
+        "\"Page:S.P\" clicks page P of section S in the panel's navigator.",
         "COMMANDS");
     const QCommandLineOption settleOption(
         "settle", "Milliseconds the screenshot run waits before grabbing.", "MS",

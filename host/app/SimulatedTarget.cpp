@@ -21,6 +21,17 @@ void SimulatedTarget::addDefaultChannels(RecordingHost &host)
     host.addTable1D("IdleTarget", {900, 880, 850, 820, 800, 780}, {-20, 0, 20, 40, 60, 80}, "rpm");
     host.addTable2D("FuelMap", {2.1f, 2.4f, 2.9f, 3.3f, 2.6f, 3.0f, 3.6f, 4.1f, 3.1f, 3.7f, 4.4f, 5.0f},
                     {1000, 2000, 3000, 4000}, {20, 60, 100}, "ms");
+    // What the bundled demo's pages show besides the channels above.
+    host.addChannel("EngineLoad", 0.0f, "%");
+    host.addChannel("Boost", 0.0f, "bar", 2);
+    host.addChannel("Lambda", 1.0f, "lambda", 2);
+    host.addChannel("FuelLevel", 40.0f, "l");
+    host.addChannel("Gear", 1.0f, "", 0);
+    host.addChannel("TripCounter", 0.0f, "km", 2);
+    host.addChannel("ThrottleTarget", 0.0f, "%");
+    // Scripts find channels among the host's items.
+    for (SimChannel *channel : host.channels())
+        host.setItem(channel->name, "", "Channel");
 }
 
 void SimulatedTarget::start(int intervalMs)
@@ -54,6 +65,18 @@ void SimulatedTarget::advanceChannels()
                 channel->current = float(20 + wave * 75);
             else if (channel->name == "BatteryVoltage")
                 channel->current = float(12.2 + wave * 2.2);
+            else if (channel->name == "Boost")
+                channel->current = float(wave * 2.5);
+            else if (channel->name == "Lambda")
+                channel->current = float(0.85 + wave * 0.3);
+            else if (channel->name == "FuelLevel")
+                channel->current = float(5 + wave * 50);
+            else if (channel->name == "Gear")
+                channel->current = float(1 + int(wave * 5.99));
+            else if (channel->name == "TripCounter")
+                channel->current += 0.01f;
+            else if (channel->name == "ThrottleTarget")
+                break;
             else
                 channel->current = float(wave * 100);
             break;

@@ -10,11 +10,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kv_testing.h"
+
 namespace {
+
+// A headless run cannot answer message boxes: they are written to stderr.
+int PrintMessageBox(void *, HWND, const char *text, const char *caption, UINT)
+{
+    std::fprintf(stderr, "kvhost: message box \"%s\": %s\n", caption ? caption : "",
+                 text ? text : "");
+    return IDOK;
+}
 
 // Options that change the process environment have to come before Qt starts.
 void ApplyEnvironmentOptions(int argc, char **argv)
 {
+    bool documentsGiven = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument = argv[i];
         QByteArray documents;
@@ -22,6 +33,8 @@ void ApplyEnvironmentOptions(int argc, char **argv)
             documents = argv[i + 1];
         else if (argument.startsWith("--documents="))
             documents = argument.mid(int(sizeof("--documents=") - 1));
+        documentsGiven = documentsGiven || argument == "--documents"
+                         || argument.startsWith("--documents=");
         if (!documents.isEmpty()) {
             const QByteArray absolute = QFileInfo(QString::fromLocal8Bit(documents))
                                             .absoluteFilePath()
@@ -31,6 +44,11 @@ void ApplyEnvironmentOptions(int argc, char **argv)
         if (argument == "--screenshot" || argument.startsWith("--screenshot="))
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
+#ifdef KV_DEMO_DOCUMENTS
+    // Without a documents folder the simulator runs on the bundled demo.
+    if (!documentsGiven)
+        setenv("XDG_DOCUMENTS_DIR", KV_DEMO_DOCUMENTS, 1);
+#endif
 }
 
 } // namespace
@@ -48,6 +66,12 @@ int main(int argc, char **argv)
         std::fprintf(helpShown ? stdout : stderr, "%s\n", qPrintable(message));
         return helpShown ? 0 : 2;
     }
+
+    if (!options.screenshot.isEmpty())
+        KvSetMessageBoxHandler(&PrintMessageBox, nullptr);
+    // With neither a documents folder nor commands, the demo's panel opens.
+    if (options.run.isEmpty() && options.documents.isEmpty())
+        options.run << "Scriptora Plugin:0";
 
     HostApp host(options);
     QString error;

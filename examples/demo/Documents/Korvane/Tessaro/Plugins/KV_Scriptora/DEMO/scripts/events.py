@@ -50,8 +50,8 @@ def on_table_cell():
 
 
 def on_print_ignition():
-    values = ["%.1f" % panel.table_value("IgnitionAdvance", panel.VALUES, i) for i in range(6)]
-    panel.log("ignition advance: " + " ".join(values))
+    values = ["%.1f" % panel.table_value("IdleTarget", panel.VALUES, i) for i in range(6)]
+    panel.log("idle target: " + " ".join(values))
 
 
 def on_print_version():
