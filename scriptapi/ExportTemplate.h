@@ -36,6 +36,10 @@ namespace ScriptApi {
 // A 32-bit argument of which only the low byte is read.
 struct Bool
 {
+    constexpr Bool(int32_t value = 0)
+        : raw(value)
+    {
+    }
     int32_t raw;
     operator bool() const { return (raw & 0xff) != 0; }
 };
@@ -43,6 +47,10 @@ struct Bool
 // NUL-terminated UTF-8; a null pointer reads as the empty text.
 struct Text
 {
+    constexpr Text(const char *text = nullptr)
+        : raw(text)
+    {
+    }
     const char *raw;
     QString ToQString() const { return raw ? QString::fromUtf8(raw) : QString(); }
     operator QString() const { return ToQString(); }
