@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -47,10 +48,14 @@ std::vector<QWidget *> AboutBoxes()
     return boxes;
 }
 
+// From the top of the box down.
 QStringList LabelTexts(QWidget *box)
 {
+    QList<QLabel *> labels = box->findChildren<QLabel *>();
+    std::sort(labels.begin(), labels.end(),
+              [](const QLabel *a, const QLabel *b) { return a->y() < b->y(); });
     QStringList texts;
-    for (QLabel *label : box->findChildren<QLabel *>())
+    for (const QLabel *label : labels)
         texts << label->text();
     return texts;
 }
