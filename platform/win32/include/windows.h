@@ -12,9 +12,15 @@
 #define WINUSERAPI
 #endif
 
+#ifndef WINAPI
 #define WINAPI
+#endif
+#ifndef CALLBACK
 #define CALLBACK
+#endif
+#ifndef APIENTRY
 #define APIENTRY
+#endif
 
 #ifdef __cplusplus
 extern "C" {
