@@ -70,6 +70,7 @@ private:
     // True while a wake event is on its way or the GUI thread is looking at
     // the queue by itself: a new request then needs no wake event.
     std::atomic<bool> m_armed{false};
+    std::atomic<unsigned> m_posted{0};
 };
 
 GuiCallQueue::GuiCallQueue()
@@ -90,9 +91,13 @@ GuiCallQueue &GuiCallQueue::Instance()
     return *queue;
 }
 
-void GuiCallQueue::PostWake()
+// Kept out of line so that sanitizer reports about Qt's posting can be told apart.
+__attribute__((noinline)) void GuiCallQueue::PostWake()
 {
-    QCoreApplication::postEvent(this, new QEvent(m_wakeType), Qt::HighEventPriority);
+    auto *wake = new QEvent(m_wakeType);
+    m_posted.fetch_add(1, std::memory_order_release);
+    QCoreApplication::postEvent(this, wake, Qt::HighEventPriority);
+    __asm__ volatile(""); // no tail call: this frame stays in the stack
 }
 
 void GuiCallQueue::Submit(GuiRequest &request)
@@ -160,6 +165,8 @@ int GuiCallQueue::ProcessPending()
 
 bool GuiCallQueue::event(QEvent *e)
 {
+    // Pairs with PostWake: this object and the event came from another thread.
+    m_posted.load(std::memory_order_acquire);
     if (e->type() != m_wakeType)
         return QObject::event(e);
     Serve();

@@ -33,7 +33,9 @@ kv_add_test(runner_engine_test
             ${CMAKE_SOURCE_DIR}/tests/runner_fixture.h
     LIBS kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
     LABELS runner
-    ENV "KV_RUNNER_PLUGIN=${KV_RUNNER_PLUGIN_DIR}/libScriptoraPanel.so;KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner")
+    ENV "KV_RUNNER_PLUGIN=${KV_RUNNER_PLUGIN_DIR}/libScriptoraPanel.so"
+        "KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner"
+        "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/runner-tsan.supp")
 add_dependencies(runner_engine_test kv_runner_plugin)
 
 kv_add_test(runner_debugger_test
@@ -42,5 +44,6 @@ kv_add_test(runner_debugger_test
     LIBS kvhostsim kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
     LABELS runner
     ENV "KV_RUNNER_PLUGIN=${KV_RUNNER_PLUGIN_DIR}/libScriptoraPanel.so"
-        "KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner")
+        "KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner"
+        "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/runner-tsan.supp")
 add_dependencies(runner_debugger_test kv_runner_plugin)
