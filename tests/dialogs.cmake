@@ -8,6 +8,10 @@ add_library(kv_dialogs_frame STATIC
     ${CMAKE_SOURCE_DIR}/frame/common/CAboutDlg.cpp
     ${CMAKE_SOURCE_DIR}/frame/common/Globals.cpp
     ${CMAKE_SOURCE_DIR}/designer/CExportDialog.cpp
+    ${CMAKE_SOURCE_DIR}/designer/PagesmithMenu.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/ModelId.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/PluginsFolder.cpp
+    ${CMAKE_SOURCE_DIR}/frame/common/QtSetup.cpp
     ${CMAKE_SOURCE_DIR}/resources/common/DesignerTemplate.cpp
     ${CMAKE_SOURCE_DIR}/resources/scriptora/ScriptoraTemplates.cpp
     ${KV_DIALOGS_TEST_DIR}/dialogs_support.cpp

@@ -2,6 +2,8 @@
 // pre-translations, closing, and the move and size reports.
 #include "dialogs_support.h"
 
+#include "EntryPoints.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -325,4 +327,42 @@ TEST_F(DialogsTest, LayerPlacementIsNoUserMove)
     panel->GetWindowRect(&rect);
     EXPECT_EQ(rect.right - rect.left, 800);
     EXPECT_EQ(rect.bottom - rect.top, 700);
+}
+
+// ---------------------------------------------------------------- lost target
+
+TEST_F(DialogsTest, TargetDisconnectedClosesOpenDesignerThenNotifies)
+{
+    CExportDialog *designer = openDesigner();
+    host->clearCalls();
+    TargetDisconnected();
+    EXPECT_FALSE(designer->closed) << "WM_CLOSE is posted, not sent";
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"KVWindowManager::NotifyDisconnected(-1)"}));
+    Pump();
+    EXPECT_TRUE(designer->closed);
+    EXPECT_EQ(HostCallsWithout(*host, "KVHost::FilterMessage"),
+              (std::vector<std::string>{"KVWindowManager::NotifyDisconnected(-1)",
+                                        "KVHost::GetWindowManager",
+                                        "KVWindowManager::RemoveWindow",
+                                        "KVWindowManager::UnregisterLayoutManager"}));
+    host->clearCalls();
+    TargetDisconnected();
+    Pump();
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"KVWindowManager::NotifyDisconnected(-1)"}))
+        << "a closed designer is not closed again";
+}
+
+TEST_F(DialogsTest, DesignerWindowTakesItsOwnTitleSizeAndStyle)
+{
+    CExportDialog *designer = openDesigner();
+    char title[64];
+    designer->GetWindowText(title, int(sizeof title));
+    EXPECT_STREQ(title, "Android User Interface");
+    RECT rect{};
+    designer->GetWindowRect(&rect);
+    EXPECT_EQ(rect.right - rect.left, 1170);
+    EXPECT_EQ(rect.bottom - rect.top, 670);
+    EXPECT_TRUE(designer->GetExStyle() & WS_EX_DLGMODALFRAME);
+    EXPECT_EQ(designer->winWidget->parentWidget(), KvWidgetFromHwnd(designer->GetSafeHwnd()));
+    EXPECT_TRUE(designer->winWidget->isVisible());
 }

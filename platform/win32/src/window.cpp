@@ -95,6 +95,24 @@ void ReportGeometry(const RecordPtr &record, bool byUser)
         ReportOwnMoveSize(record, before, now);
 }
 
+void ApplyPendingFrameSize(const RecordPtr &record)
+{
+    QWidget *widget = record->widget;
+    if (!widget || !record->pendingFrameSize.isValid())
+        return;
+    const QSize wanted = record->pendingFrameSize;
+    record->pendingFrameSize = QSize();
+    const QSize extra = widget->frameGeometry().size() - widget->size();
+    if (extra.isNull())
+        return;
+    {
+        OwnGeometryChange own;
+        widget->resize(qMax(0, wanted.width() - extra.width()),
+                       qMax(0, wanted.height() - extra.height()));
+    }
+    ReportGeometry(record, false);
+}
+
 void SetTransientParent(const WindowRecord &record)
 {
     if (!IsTopLevel(record) || !record.widget)
@@ -188,6 +206,10 @@ protected:
                 if (RecordPtr record = FindRecordOfWidget(static_cast<QWidget *>(object)))
                     ReportGeometry(record, true);
             }
+            break;
+        case QEvent::Show:
+            if (RecordPtr record = FindRecordOfWidget(static_cast<QWidget *>(object)))
+                ApplyPendingFrameSize(record);
             break;
         case QEvent::Close:
             return routeClose(object, event);
@@ -460,6 +482,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         widget->show();
         if (IsTopLevel(*record))
             Raise(widget);
+        ApplyPendingFrameSize(record);
     }
     ReportGeometry(record, false);
     return wasVisible;
@@ -506,6 +529,10 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
                 ? widget->frameGeometry().size() - widget->size()
                 : QSize(0, 0);
             widget->resize(qMax(0, cx - extra.width()), qMax(0, cy - extra.height()));
+            // A hidden window's frame is not known yet: its outer size is
+            // applied again once it is shown.
+            if (widget->isWindow() && !widget->isVisible())
+                record->pendingFrameSize = QSize(cx, cy);
         }
         if (uFlags & SWP_SHOWWINDOW) {
             SetTransientParent(*record);

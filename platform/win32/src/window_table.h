@@ -28,6 +28,7 @@ struct WindowRecord {
     bool alive = true;
     bool destroying = false;
     QRect reportedFrame;     // the frame rectangle the window's messages last told about
+    QSize pendingFrameSize;  // an outer size asked for before the frame was known
     int invalidateCount = 0;
     bool lastEraseFlag = false;
     bool lastWholeFlag = false;
