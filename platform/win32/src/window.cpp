@@ -31,11 +31,23 @@ struct OwnGeometryChange {
     ~OwnGeometryChange() { --g_ownGeometryChange; }
 };
 
+bool Offscreen()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
 // The offscreen platform has no stacking order to change.
 void Raise(QWidget *widget)
 {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (!Offscreen())
         widget->raise();
+}
+
+void Activate(QWidget *window)
+{
+    if (!Offscreen())
+        window->activateWindow();
+    QApplication::setActiveWindow(window);
 }
 
 bool IsTopLevel(const WindowRecord &record)
@@ -504,10 +516,8 @@ HWND SetFocus(HWND hWnd)
         return nullptr;
     QWidget *widget = record->widget;
     QWidget *window = widget->window();
-    if (window->isVisible()) {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-    }
+    if (window->isVisible())
+        Activate(window);
     widget->setFocus(Qt::OtherFocusReason);
     g_lastFocusTarget = widget;
     return previous;
@@ -543,7 +553,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
         if (!(uFlags & SWP_NOZORDER))
             Raise(widget);
         if (!(uFlags & SWP_NOACTIVATE) && widget->isWindow() && widget->isVisible())
-            widget->activateWindow();
+            Activate(widget);
     }
     ReportGeometry(record, false);
     return TRUE;
