@@ -14,3 +14,10 @@ kv_add_test(scriptapi_template_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_template_test.cpp
     LIBS kv_scriptapi_testkit ${KV_SCRIPTAPI_INSIDE_LIBS}
     LABELS scriptapi)
+
+foreach(_family buttons values)
+    kv_add_test(scriptapi_${_family}_test
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_${_family}_test.cpp
+        LIBS kv_scriptapi_testkit ${KV_SCRIPTAPI_INSIDE_LIBS}
+        LABELS scriptapi)
+endforeach()

@@ -61,6 +61,18 @@ std::string Take(char *buffer)
     return text;
 }
 
+void RunCallCases(const QByteArray &type, AttrList attrs, const std::vector<CallCase> &cases)
+{
+    attrs.insert(attrs.begin(), { "id", "w" });
+    for (const CallCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptPage page;
+        page.Add(type, attrs);
+        c.call();
+        EXPECT_EQ(c.read(), c.expected);
+    }
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <vector>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -56,5 +57,19 @@ private:
 
 // A text result read into a string and released as a script would.
 std::string Take(char *buffer);
+
+// One call on a fresh page holding a single control, and what a reading
+// gives afterwards.
+struct CallCase
+{
+    const char *name;
+    std::function<void()> call;
+    std::function<double()> read;
+    double expected;
+};
+
+// Runs every case on its own page with one control of the type, attributes
+// and the id "w" (first).
+void RunCallCases(const QByteArray &type, AttrList attrs, const std::vector<CallCase> &cases);
 
 #endif // SCRIPTAPI_FIXTURE_H
