@@ -29,3 +29,9 @@ kv_add_test(panel_dialog_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/panel_dialog_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
     LIBS ${KV_PANEL_INSIDE_LIBS}
     LABELS panel)
+
+kv_add_test(panel_commands_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/panel_commands_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
+    LIBS kv_panel_testkit kvhostsim Qt5::Widgets
+    LABELS panel)
+add_dependencies(panel_commands_test ScriptoraPanel)
