@@ -1,6 +1,5 @@
 #include "scriptapi_fixture.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +7,10 @@
 #include "ControlFactory.h"
 #include "LiveLayout.h"
 #include "XmlControl.h"
+#include "afxwin.h"
+
+// The module state the exports switch to (the plug-in defines its own).
+KV_DEFINE_MODULE_STATE("ScriptApiTest")
 
 ScriptPage::ScriptPage()
 {
@@ -71,12 +74,4 @@ void RunCallCases(const QByteArray &type, AttrList attrs, const std::vector<Call
         c.call();
         EXPECT_EQ(c.read(), c.expected);
     }
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
