@@ -18,7 +18,7 @@ kv_add_test(scriptapi_template_test
     LIBS kv_scriptapi_testkit ${KV_SCRIPTAPI_INSIDE_LIBS}
     LABELS scriptapi)
 
-foreach(_family buttons values texts)
+foreach(_family buttons values texts tables)
     kv_add_test(scriptapi_${_family}_test
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_${_family}_test.cpp
         LIBS kv_scriptapi_testkit ${KV_SCRIPTAPI_INSIDE_LIBS}
