@@ -333,6 +333,29 @@ TEST_F(CommandsTest, TargetDisconnectedClosesOpenDialogsThenNotifies)
     EXPECT_EQ(host.calls, Strings{"KVWindowManager::NotifyDisconnected(-1)"});
 }
 
+TEST_F(CommandsTest, ExportBoxesBelongToThePanelWhileItExists)
+{
+    auto debug = Plugin().entry<void(const char *)>("Debug");
+    auto write = Plugin().entry<void(const char *, float)>("KV_WriteNoOpChannel");
+    Plugin().menuClicked(0);
+    ASSERT_TRUE(LogReaches(1));
+    const HWND panel = Panel()->GetHwnd();
+    debug("shown");
+    write("nowhere", 1.f);
+    ASSERT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(boxes.shown[0].owner, panel);
+    EXPECT_EQ(boxes.shown[1].owner, panel);
+    EXPECT_EQ(boxes.shown[1].text, "Channel does not exist.");
+
+    // Once the panel's window is gone the boxes have no owner.
+    PostMessageA(panel, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(panel); }));
+    boxes.shown.clear();
+    debug("again");
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].owner, nullptr);
+}
+
 TEST_F(CommandsTest, MenuIndexIsTheLow16Bits)
 {
     Plugin().menuClicked(0x10000 | 0);

@@ -13,7 +13,8 @@ bool HostOptions::parse(const QStringList &arguments, QString *error, bool *help
     const QCommandLineOption modelOption("model-id", "The Model ID item the host offers.", "ID",
                                          modelId);
     const QCommandLineOption documentsOption(
-        "documents", "The user's documents folder (sets XDG_DOCUMENTS_DIR).", "DIR");
+        "documents", "The user's documents folder (sets XDG_DOCUMENTS_DIR; default: the bundled "
+                     "demo's).", "DIR");
     const QCommandLineOption pluginsOption(
         "plugins", "Folder of libScriptoraPanel.so and libPagesmithPanel.so (default: ../lib).",
         "DIR");
@@ -25,7 +26,8 @@ bool HostOptions::parse(const QStringList &arguments, QString *error, bool *help
         "run",
         "Menu commands to run after start-up, \"menu:index\" separated by commas; menu is a "
         "plug-in's name, its position (1, 2) or \"Target\" with connect/disconnect; "
-        "\"Page:S.P\" clicks page P of section S in the panel's navigator.",
+        "\"Page:S.P\" clicks page P of section S in the panel's navigator. Without --run the "
+        "scripting panel is opened (\"Scriptora Plugin:0\").",
         "COMMANDS");
     const QCommandLineOption settleOption(
         "settle", "Milliseconds the screenshot run waits before grabbing.", "MS",

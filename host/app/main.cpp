@@ -69,8 +69,8 @@ int main(int argc, char **argv)
 
     if (!options.screenshot.isEmpty())
         KvSetMessageBoxHandler(&PrintMessageBox, nullptr);
-    // With neither a documents folder nor commands, the demo's panel opens.
-    if (options.run.isEmpty() && options.documents.isEmpty())
+    // Without commands the scripting panel opens, as "Load Plugin" does.
+    if (options.run.isEmpty())
         options.run << "Scriptora Plugin:0";
 
     HostApp host(options);
