@@ -9,6 +9,7 @@
 
 #include "PluginLoader.h"
 #include "RecordingHost.h"
+#include "kv_module_state.h"
 #include "panel_support.h"
 
 namespace {
@@ -385,6 +386,52 @@ TEST_F(ExportsTest, DebugShowsAnInfoBoxWithoutIconOrOwner)
     EXPECT_EQ(boxes.shown[0].type, UINT(MB_OK));
     EXPECT_EQ(boxes.shown[0].owner, nullptr);
     EXPECT_TRUE(host.calls.empty());
+}
+
+// ---------------------------------------------------------------- module state
+
+int g_entered = 0;
+
+void CountEntries(const char *moduleName, int entering)
+{
+    if (entering && moduleName && std::string(moduleName) == "ScriptoraPanel")
+        ++g_entered;
+}
+
+TEST_F(ExportsTest, EveryExportButCreateNoOpChannelAndDebugSwitchesModuleState)
+{
+    host.addTable1D("Curve", {1.f}, {2.f});
+    ListItem("Curve");
+    KVItemRecord record{};
+    const struct {
+        const char *name;
+        std::function<void()> call;
+        bool switches;
+    } cases[] = {
+        {"KV_GetItem", [&] { Export<int(const char *, KVItemRecord *)>("KV_GetItem")("Model_ID", &record); }, true},
+        {"KV_SetItem", [] { Export<int(int, int)>("KV_SetItem")(1, 2); }, true},
+        {"KV_GetPin", [] { Export<int(int, int)>("KV_GetPin")(1, 2); }, true},
+        {"KV_Commit", [] { Export<int()>("KV_Commit")(); }, true},
+        {"KVAPI_Start", [] { Export<int()>("KVAPI_Start")(); }, true},
+        {"KV_Stop", [] { Export<int()>("KV_Stop")(); }, true},
+        {"KV_Validate", [] { Export<int(int)>("KV_Validate")(1); }, true},
+        {"KV_GetVersion", [] { Export<int()>("KV_GetVersion")(); }, true},
+        {"KV_WriteNoOpChannel", [] { Export<void(const char *, float)>("KV_WriteNoOpChannel")("Curve", 1.f); }, true},
+        {"KV_NoOpChannelValue", [] { Export<float(const char *)>("KV_NoOpChannelValue")("Curve"); }, true},
+        {"KV_WriteTableChannel",
+         [] { Export<void(const char *, int, unsigned, float)>("KV_WriteTableChannel")("Curve", 1, 0, 1.f); }, true},
+        {"KV_TableChannelValue",
+         [] { Export<float(const char *, int, unsigned)>("KV_TableChannelValue")("Curve", 1, 0); }, true},
+        {"KV_CreateNoOpChannel", [] { Export<int32_t(const char *)>("KV_CreateNoOpChannel")("x"); }, false},
+        {"Debug", [] { Export<void(const char *)>("Debug")("x"); }, false},
+    };
+    KvSetModuleStateObserver(&CountEntries);
+    for (const auto &c : cases) {
+        g_entered = 0;
+        c.call();
+        EXPECT_EQ(g_entered > 0, c.switches) << c.name;
+    }
+    KvSetModuleStateObserver(nullptr);
 }
 
 } // namespace
