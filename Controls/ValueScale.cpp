@@ -1,5 +1,7 @@
 #include "ValueScale.h"
 
+#include <QAbstractSlider>
+
 #include <cmath>
 #include <limits>
 
@@ -39,6 +41,11 @@ bool NotchTarget(double minimum, double maximum, double step, double *target)
 int TickInterval(double minimum, double maximum, double step)
 {
     return Truncate((maximum - minimum) / (EffectiveStep(step) * 10));
+}
+
+void ApplyRange(QAbstractSlider *slider, double minimum, double maximum, double step)
+{
+    slider->setRange(StepIndex(minimum, step), StepIndex(maximum, step));
 }
 
 } // namespace ValueScale

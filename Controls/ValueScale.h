@@ -3,6 +3,8 @@
 #ifndef VALUE_SCALE_H
 #define VALUE_SCALE_H
 
+class QAbstractSlider;
+
 namespace ValueScale {
 // A step of 0 counts as 1, so that the scale never divides by zero.
 double EffectiveStep(double step);
@@ -13,6 +15,8 @@ int StepIndex(double value, double step);
 bool NotchTarget(double minimum, double maximum, double step, double *target);
 // int((maximum - minimum) / (step * 10)), saturated as StepIndex.
 int TickInterval(double minimum, double maximum, double step);
+// The slider's range set to the step indices of minimum and maximum.
+void ApplyRange(QAbstractSlider *slider, double minimum, double maximum, double step);
 // Truncation toward zero, saturated into the 32-bit range, NaN giving 0.
 int Truncate(double value);
 } // namespace ValueScale

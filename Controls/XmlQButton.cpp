@@ -1,14 +1,15 @@
 #include "XmlQButton.h"
 
+#include "ControlAttributes.h"
+#include "ControlSignals.h"
+
 XmlQButton::XmlQButton(QWidget *parent, XmlControlRecord *record)
     : QPushButton(parent), XmlControl(record)
 {
     ReadAttributes();
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     setText(caption);
-    connect(this, SIGNAL(clicked()), this, SLOT(OnClick()));
-    connect(this, SIGNAL(pressed()), this, SLOT(OnPress()));
-    connect(this, SIGNAL(released()), this, SLOT(OnRelease()));
+    ControlSignals::ConnectButton(this);
 }
 
 XmlQButton::~XmlQButton() = default;
@@ -16,10 +17,8 @@ XmlQButton::~XmlQButton() = default;
 void XmlQButton::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == "caption")
-            caption = QString::fromUtf8(attr.value);
-        else if (attr.name == "style" && attr.value == "bold")
-            XmlAttrValue::MakeBold(this);
+        if (!ControlAttributes::ReadCaption(attr, &caption))
+            ControlAttributes::ReadBold(attr, this);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <QPolygon>
 #include <QRadialGradient>
 
-#include "TruncatedInt.h"
+#include "ValueScale.h"
 
 namespace {
 
@@ -123,8 +123,8 @@ void XmlQCarGauge::PaintScaleArcs(QPainter &painter, QPen &pen, const Frame &f) 
     pen.setWidth(2);
     pen.setColor(Qt::white);
     BeginStep(painter, pen);
-    painter.drawArc(Inset(25, f.w, f.h), kScaleStart, TruncatedInt(f.sweep));
-    painter.drawArc(Inset(35, f.w, f.h), kScaleStart, TruncatedInt(f.sweep));
+    painter.drawArc(Inset(25, f.w, f.h), kScaleStart, ValueScale::Truncate(f.sweep));
+    painter.drawArc(Inset(35, f.w, f.h), kScaleStart, ValueScale::Truncate(f.sweep));
 }
 
 void XmlQCarGauge::PaintLowZone(QPainter &painter, QPen &pen, const Frame &f) const
@@ -134,7 +134,7 @@ void XmlQCarGauge::PaintLowZone(QPainter &painter, QPen &pen, const Frame &f) co
     BeginStep(painter, pen);
     if (lowValue == minimum || f.span == 0)
         return;
-    const int length = TruncatedInt((lowValue - minimum) / f.span * f.sweep + 32);
+    const int length = ValueScale::Truncate((lowValue - minimum) / f.span * f.sweep + 32);
     painter.drawArc(Inset(30, f.w, f.h), kZoneStart, length);
 }
 
@@ -146,8 +146,9 @@ void XmlQCarGauge::PaintHighZone(QPainter &painter, QPen &pen, const Frame &f) c
     BeginStep(painter, pen);
     if (highValue == 0 || f.span == 0)
         return;
-    const int start = TruncatedInt(kScaleStart - (highValue - minimum) / f.span * (-f.sweep) - 16);
-    const int length = TruncatedInt((maximum - highValue) / f.span * f.sweep + 32);
+    const int start =
+        ValueScale::Truncate(kScaleStart - (highValue - minimum) / f.span * (-f.sweep) - 16);
+    const int length = ValueScale::Truncate((maximum - highValue) / f.span * f.sweep + 32);
     painter.drawArc(Inset(30, f.w, f.h), start, length);
 }
 
@@ -174,7 +175,7 @@ void XmlQCarGauge::PaintLabels(QPainter &painter, QPen &pen, const Frame &f) con
     BeginStep(painter, pen);
     painter.setFont(GaugeFont(8));
     painter.translate(f.c);
-    int label = TruncatedInt(minimum);
+    int label = ValueScale::Truncate(minimum);
     for (int i = 0; i <= divisions; ++i) {
         painter.save();
         const double a = 135 + i * f.deg;
@@ -188,7 +189,7 @@ void XmlQCarGauge::PaintLabels(QPainter &painter, QPen &pen, const Frame &f) con
             painter.drawText(QPoint(f.rt - (10 * text.size() + 20), 4), text);
         }
         painter.restore();
-        label = TruncatedInt(label + f.span / divisions);
+        label = ValueScale::Truncate(label + f.span / divisions);
     }
 }
 
@@ -227,7 +228,7 @@ void XmlQCarGauge::PaintValueArc(QPainter &painter, QPen &pen, const Frame &f) c
     BeginStep(painter, pen);
     if (currentValue == minimum || f.span == 0)
         return;
-    const int length = TruncatedInt((currentValue - minimum) / f.span * f.sweep + 32);
+    const int length = ValueScale::Truncate((currentValue - minimum) / f.span * f.sweep + 32);
     painter.drawArc(Inset(19, f.w, f.h), kZoneStart, length);
 }
 

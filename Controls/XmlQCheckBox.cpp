@@ -1,25 +1,24 @@
 #include "XmlQCheckBox.h"
 
+#include "ControlAttributes.h"
+#include "ControlSignals.h"
+
 XmlQCheckBox::XmlQCheckBox(QWidget *parent, XmlControlRecord *record)
     : QCheckBox(parent), XmlControl(record)
 {
     ReadAttributes();
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     setText(caption);
     connect(this, SIGNAL(stateChanged(int)), this, SLOT(OnStateChange(int)));
-    connect(this, SIGNAL(clicked()), this, SLOT(OnClick()));
-    connect(this, SIGNAL(pressed()), this, SLOT(OnPress()));
-    connect(this, SIGNAL(released()), this, SLOT(OnRelease()));
+    ControlSignals::ConnectButton(this);
 }
 
 XmlQCheckBox::~XmlQCheckBox() = default;
 
 void XmlQCheckBox::ReadAttributes()
 {
-    for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == "caption")
-            caption = QString::fromUtf8(attr.value);
-    }
+    for (const XmlAttr &attr : record->attrs)
+        ControlAttributes::ReadCaption(attr, &caption);
 }
 
 void XmlQCheckBox::OnStateChange(int)

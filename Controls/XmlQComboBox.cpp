@@ -1,10 +1,12 @@
 #include "XmlQComboBox.h"
 
+#include "ControlAttributes.h"
+
 XmlQComboBox::XmlQComboBox(QWidget *parent, XmlControlRecord *record)
     : QComboBox(parent), XmlControl(record)
 {
     ReadAttributes();
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     if (!items.isEmpty())
         addItems(items);
     connect(this, SIGNAL(activated(int)), this, SLOT(OnActivate(int)));
@@ -19,8 +21,8 @@ void XmlQComboBox::ReadAttributes()
     for (const XmlAttr &attr : record->attrs) {
         if (attr.name == "item")
             items.append(QString::fromUtf8(attr.value));
-        else if (attr.name == "read_channel")
-            BindChannel(attr.value, true, &channelInfo);
+        else
+            ControlAttributes::ReadChannel(attr, ControlAttributes::ReadOnly, &channelInfo);
     }
 }
 

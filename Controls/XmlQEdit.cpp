@@ -1,12 +1,13 @@
 #include "XmlQEdit.h"
 
+#include "ControlAttributes.h"
 #include "EditColours.h"
 
 XmlQEdit::XmlQEdit(QWidget *parent, XmlControlRecord *record)
     : QLineEdit(nullptr), XmlControl(record), displayWidget(new QLineEdit(parent))
 {
     ReadAttributes();
-    displayWidget->setGeometry(QRect(record->x, record->y, record->width, record->height));
+    displayWidget->setGeometry(ControlAttributes::Geometry(record));
     EditColours::Apply(displayWidget, txtColor, bkgColor);
     displayWidget->setAlignment(Qt::AlignRight);
 
@@ -24,14 +25,8 @@ XmlQEdit::~XmlQEdit() = default;
 void XmlQEdit::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == "txtColor")
-            txtColor = XmlAttrValue::ToColour(attr.value);
-        else if (attr.name == "bkgColor")
-            bkgColor = XmlAttrValue::ToColour(attr.value);
-        else if (attr.name == "read_channel")
-            BindChannel(attr.value, true, &channelInfo);
-        else if (attr.name == "write_channel")
-            BindChannel(attr.value, false, &channelInfo);
+        if (!ControlAttributes::ReadColours(attr, &txtColor, &bkgColor))
+            ControlAttributes::ReadChannel(attr, ControlAttributes::ReadWrite, &channelInfo);
     }
 }
 

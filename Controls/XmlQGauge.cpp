@@ -1,12 +1,13 @@
 #include "XmlQGauge.h"
 
-#include "TruncatedInt.h"
+#include "ControlAttributes.h"
+#include "ValueScale.h"
 
 XmlQGauge::XmlQGauge(QWidget *parent, XmlControlRecord *record)
     : QtSvgDialGauge(parent), XmlControl(record)
 {
     ReadAttributes();
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     setSkin(QStringLiteral("Tachometer"));
     setNeedleOrigin(0.486, 0.466);
     setStartAngle(-125);
@@ -23,10 +24,10 @@ void XmlQGauge::ReadAttributes()
             const QStringList parts = XmlAttrValue::Split(attr.value);
             rangeMin = XmlAttrValue::DoublePart(parts, 0);
             rangeMax = XmlAttrValue::DoublePart(parts, 1);
-            setMinimum(TruncatedInt(rangeMin));
-            setMaximum(TruncatedInt(rangeMax));
-        } else if (attr.name == "read_channel") {
-            BindChannel(attr.value, true, &channelInfo);
+            setMinimum(ValueScale::Truncate(rangeMin));
+            setMaximum(ValueScale::Truncate(rangeMax));
+        } else {
+            ControlAttributes::ReadChannel(attr, ControlAttributes::ReadOnly, &channelInfo);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "ControlAttributes.h"
+
 XmlQLCD::XmlQLCD(QWidget *parent, XmlControlRecord *record)
     : QLCDNumber(nullptr), XmlControl(record), displayWidget(new QLCDNumber(parent))
 {
@@ -11,7 +13,7 @@ XmlQLCD::XmlQLCD(QWidget *parent, XmlControlRecord *record)
     colours.setColor(QPalette::WindowText, txtColor);
     colours.setColor(QPalette::Window, bkgColor);
 
-    displayWidget->setGeometry(QRect(record->x, record->y, record->width, record->height));
+    displayWidget->setGeometry(ControlAttributes::Geometry(record));
     displayWidget->setDigitCount(11);
     displayWidget->setSegmentStyle(QLCDNumber::Flat);
     displayWidget->setAutoFillBackground(true);
@@ -26,12 +28,8 @@ XmlQLCD::~XmlQLCD() = default;
 void XmlQLCD::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == "txtColor")
-            txtColor = XmlAttrValue::ToColour(attr.value);
-        else if (attr.name == "bkgColor")
-            bkgColor = XmlAttrValue::ToColour(attr.value);
-        else if (attr.name == "read_channel")
-            BindChannel(attr.value, true, &channelInfo);
+        if (!ControlAttributes::ReadColours(attr, &txtColor, &bkgColor))
+            ControlAttributes::ReadChannel(attr, ControlAttributes::ReadOnly, &channelInfo);
     }
 }
 

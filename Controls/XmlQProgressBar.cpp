@@ -1,10 +1,12 @@
 #include "XmlQProgressBar.h"
 
+#include "ControlAttributes.h"
+
 XmlQProgressBar::XmlQProgressBar(QWidget *parent, XmlControlRecord *record)
     : QProgressBar(parent), XmlControl(record)
 {
     ReadAttributes();
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     setRange(rangeMin, rangeMax);
     connect(this, SIGNAL(valueChanged(int)), this, SLOT(OnValueChange(int)));
 }
@@ -18,13 +20,8 @@ void XmlQProgressBar::ReadAttributes()
             const QStringList parts = XmlAttrValue::Split(attr.value);
             rangeMin = XmlAttrValue::IntPart(parts, 0);
             rangeMax = XmlAttrValue::IntPart(parts, 1);
-        } else if (attr.name == "style") {
-            if (attr.value == "horizontal")
-                setOrientation(Qt::Horizontal);
-            else if (attr.value == "vertical")
-                setOrientation(Qt::Vertical);
-        } else if (attr.name == "read_channel") {
-            BindChannel(attr.value, true, &channelInfo);
+        } else if (!ControlAttributes::ReadOrientation(attr, this)) {
+            ControlAttributes::ReadChannel(attr, ControlAttributes::ReadOnly, &channelInfo);
         }
     }
 }

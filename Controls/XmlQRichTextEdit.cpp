@@ -1,12 +1,13 @@
 #include "XmlQRichTextEdit.h"
 
+#include "ControlAttributes.h"
 #include "EditColours.h"
 
 XmlQRichTextEdit::XmlQRichTextEdit(QWidget *parent, XmlControlRecord *record)
     : QTextEdit(nullptr), XmlControl(record), displayWidget(new QTextEdit(parent))
 {
     ReadAttributes();
-    displayWidget->setGeometry(QRect(record->x, record->y, record->width, record->height));
+    displayWidget->setGeometry(ControlAttributes::Geometry(record));
     EditColours::Apply(displayWidget, txtColor, bkgColor);
     displayWidget->setAlignment(Qt::AlignLeft);
 
@@ -19,12 +20,8 @@ XmlQRichTextEdit::~XmlQRichTextEdit() = default;
 void XmlQRichTextEdit::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == "txtColor")
-            txtColor = XmlAttrValue::ToColour(attr.value);
-        else if (attr.name == "bkgColor")
-            bkgColor = XmlAttrValue::ToColour(attr.value);
-        else if (attr.name == "read_channel")
-            BindChannel(attr.value, true, &channelInfo);
+        if (!ControlAttributes::ReadColours(attr, &txtColor, &bkgColor))
+            ControlAttributes::ReadChannel(attr, ControlAttributes::ReadOnly, &channelInfo);
     }
 }
 

@@ -1,23 +1,19 @@
 #include "XmlQSlider.h"
 
+#include "ControlAttributes.h"
+#include "ControlSignals.h"
 #include "ValueScale.h"
 
 XmlQSlider::XmlQSlider(QWidget *parent, XmlControlRecord *record)
     : QSlider(nullptr), XmlControl(record), displayWidget(new QSlider(parent))
 {
     ReadAttributes();
-    displayWidget->setGeometry(QRect(record->x, record->y, record->width, record->height));
+    displayWidget->setGeometry(ControlAttributes::Geometry(record));
     displayWidget->setTickPosition(QSlider::TicksBothSides);
-    displayWidget->setRange(ValueScale::StepIndex(rangeMin, rangeStep),
-                            ValueScale::StepIndex(rangeMax, rangeStep));
+    ValueScale::ApplyRange(displayWidget, rangeMin, rangeMax, rangeStep);
     displayWidget->setTickInterval(ValueScale::TickInterval(rangeMin, rangeMax, rangeStep));
 
-    connect(displayWidget, SIGNAL(valueChanged(int)), this, SLOT(OnValueChange(int)));
-    connect(displayWidget, SIGNAL(sliderPressed()), this, SLOT(OnSliderPress()));
-    connect(displayWidget, SIGNAL(sliderMoved(int)), this, SLOT(OnSliderMove(int)));
-    connect(displayWidget, SIGNAL(sliderReleased()), this, SLOT(OnSliderRelease()));
-    connect(displayWidget, SIGNAL(rangeChanged(int,int)), this, SLOT(OnRangeChange(int,int)));
-    connect(displayWidget, SIGNAL(actionTriggered(int)), this, SLOT(OnActionTrigger(int)));
+    ControlSignals::ConnectSlider(displayWidget, this);
 }
 
 XmlQSlider::~XmlQSlider() = default;
@@ -25,21 +21,10 @@ XmlQSlider::~XmlQSlider() = default;
 void XmlQSlider::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == "range") {
-            const QStringList parts = XmlAttrValue::Split(attr.value);
-            rangeMin = XmlAttrValue::DoublePart(parts, 0);
-            rangeMax = XmlAttrValue::DoublePart(parts, 1);
-            rangeStep = XmlAttrValue::DoublePart(parts, 2);
-        } else if (attr.name == "style") {
-            if (attr.value == "horizontal")
-                displayWidget->setOrientation(Qt::Horizontal);
-            else if (attr.value == "vertical")
-                displayWidget->setOrientation(Qt::Vertical);
-        } else if (attr.name == "read_channel") {
-            BindChannel(attr.value, true, &channelInfo);
-        } else if (attr.name == "write_channel") {
-            BindChannel(attr.value, false, &channelInfo);
-        }
+        if (ControlAttributes::ReadRange(attr, &rangeMin, &rangeMax, &rangeStep)
+            || ControlAttributes::ReadOrientation(attr, displayWidget))
+            continue;
+        ControlAttributes::ReadChannel(attr, ControlAttributes::ReadWrite, &channelInfo);
     }
 }
 

@@ -1,12 +1,13 @@
 #include "XmlQSpinBox.h"
 
+#include "ControlAttributes.h"
 #include "ValueScale.h"
 
 XmlQSpinBox::XmlQSpinBox(QWidget *parent, XmlControlRecord *record)
     : QDoubleSpinBox(nullptr), XmlControl(record), displayWidget(new QDoubleSpinBox(parent))
 {
     ReadAttributes();
-    displayWidget->setGeometry(QRect(record->x, record->y, record->width, record->height));
+    displayWidget->setGeometry(ControlAttributes::Geometry(record));
     // The step scale first bounds the start value 0; the range in its own
     // units then bounds it again.
     displayWidget->setRange(double(ValueScale::StepIndex(rangeMin, rangeStep)),
@@ -24,14 +25,8 @@ XmlQSpinBox::~XmlQSpinBox() = default;
 void XmlQSpinBox::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == "range") {
-            const QStringList parts = XmlAttrValue::Split(attr.value);
-            rangeMin = XmlAttrValue::DoublePart(parts, 0);
-            rangeMax = XmlAttrValue::DoublePart(parts, 1);
-            rangeStep = XmlAttrValue::DoublePart(parts, 2);
-        } else if (attr.name == "read_channel") {
-            BindChannel(attr.value, true, &channelInfo);
-        }
+        if (!ControlAttributes::ReadRange(attr, &rangeMin, &rangeMax, &rangeStep))
+            ControlAttributes::ReadChannel(attr, ControlAttributes::ReadOnly, &channelInfo);
     }
 }
 

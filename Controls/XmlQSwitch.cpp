@@ -1,10 +1,12 @@
 #include "XmlQSwitch.h"
 
+#include "ControlAttributes.h"
+
 // The switch reads no attribute of its record: a channel attribute binds nothing.
 XmlQSwitch::XmlQSwitch(QWidget *parent, XmlControlRecord *record)
     : QtSvgSlideSwitch(parent), XmlControl(record)
 {
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     setSkin(QStringLiteral("MetallicBrush"));
     connect(this, SIGNAL(clicked()), this, SLOT(OnClick()));
 }

@@ -1,9 +1,11 @@
 #include "XmlQTable.h"
 
+#include "ControlAttributes.h"
+
 XmlQTable::XmlQTable(QWidget *parent, XmlControlRecord *record)
     : QTableWidget(parent), XmlControl(record)
 {
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     connect(this, SIGNAL(cellActivated(int,int)), this, SLOT(OnCellActivate(int,int)));
     connect(this, SIGNAL(cellChanged(int,int)), this, SLOT(OnCellChange(int,int)));
     connect(this, SIGNAL(cellClicked(int,int)), this, SLOT(OnCellClick(int,int)));

@@ -2,11 +2,13 @@
 
 #include <QPalette>
 
+#include "ControlAttributes.h"
+
 XmlQText::XmlQText(QWidget *parent, XmlControlRecord *record)
     : QLabel(parent), XmlControl(record)
 {
     ReadAttributes();
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setWordWrap(true);
     if (txtColor) {
@@ -23,13 +25,12 @@ XmlQText::~XmlQText() = default;
 void XmlQText::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == "caption")
-            caption = QString::fromUtf8(attr.value);
-        else if (attr.name == "txtColor")
+        if (ControlAttributes::ReadCaption(attr, &caption)
+            || ControlAttributes::ReadBold(attr, this))
+            continue;
+        if (attr.name == "txtColor")
             txtColor = XmlAttrValue::ToColour(attr.value);
-        else if (attr.name == "style" && attr.value == "bold")
-            XmlAttrValue::MakeBold(this);
-        else if (attr.name == "read_channel")
-            BindChannel(attr.value, true, &channelInfo);
+        else
+            ControlAttributes::ReadChannel(attr, ControlAttributes::ReadOnly, &channelInfo);
     }
 }

@@ -1,6 +1,7 @@
 #include "XmlQmlCarGauge.h"
 
 // Before the Qt Quick headers: the system layer's APIENTRY is the one kept.
+#include "ControlAttributes.h"
 #include "PathJoin.h"
 #include "ScriptoraGlobals.h"
 
@@ -14,7 +15,7 @@ XmlQmlCarGauge::XmlQmlCarGauge(QWidget *parent, XmlControlRecord *record)
     : QWidget(parent), XmlControl(record)
 {
     ReadAttributes();
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     qmlPath = ScenePath();
     ShowScene();
 }

@@ -1,24 +1,23 @@
 #include "XmlRadioBtn.h"
 
+#include "ControlAttributes.h"
+#include "ControlSignals.h"
+
 XmlRadioBtn::XmlRadioBtn(QWidget *parent, XmlControlRecord *record)
     : QRadioButton(parent), XmlControl(record)
 {
     ReadAttributes();
-    setGeometry(QRect(record->x, record->y, record->width, record->height));
+    setGeometry(ControlAttributes::Geometry(record));
     setText(caption);
-    connect(this, SIGNAL(clicked()), this, SLOT(OnClick()));
-    connect(this, SIGNAL(pressed()), this, SLOT(OnPress()));
-    connect(this, SIGNAL(released()), this, SLOT(OnRelease()));
+    ControlSignals::ConnectButton(this);
 }
 
 XmlRadioBtn::~XmlRadioBtn() = default;
 
 void XmlRadioBtn::ReadAttributes()
 {
-    for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == "caption")
-            caption = QString::fromUtf8(attr.value);
-    }
+    for (const XmlAttr &attr : record->attrs)
+        ControlAttributes::ReadCaption(attr, &caption);
 }
 
 void XmlRadioBtn::OnClick()

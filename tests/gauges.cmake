@@ -5,7 +5,9 @@ set(KV_GAUGES_SUPPORT
     ${CMAKE_SOURCE_DIR}/tests/support/ControlsTestSupport.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/FakeChannelHost.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/GaugesTestSupport.cpp
-    ${CMAKE_SOURCE_DIR}/Controls/XmlControl.cpp)
+    ${CMAKE_SOURCE_DIR}/Controls/XmlControl.cpp
+    ${CMAKE_SOURCE_DIR}/Controls/ControlAttributes.cpp
+    ${CMAKE_SOURCE_DIR}/Controls/ValueScale.cpp)
 
 kv_add_test(gauges_widgets_test
     SOURCES ${CMAKE_SOURCE_DIR}/tests/gauges_car_test.cpp
