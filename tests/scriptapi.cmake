@@ -24,3 +24,9 @@ foreach(_family buttons values texts tables)
         LIBS kv_scriptapi_testkit ${KV_SCRIPTAPI_INSIDE_LIBS}
         LABELS scriptapi)
 endforeach()
+
+kv_add_test(scriptapi_names_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_names_test.cpp
+    LIBS GTest::Main ${CMAKE_DL_LIBS}
+    LABELS scriptapi)
+add_dependencies(scriptapi_names_test ScriptoraPanel)
