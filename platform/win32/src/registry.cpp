@@ -165,6 +165,21 @@ LONG Resolve(Hive &hive, HKEY hKey, LPCSTR subKey, KeyPath *path, REGSAM *rights
     return ERROR_SUCCESS;
 }
 
+// The key behind an open handle that was given the needed right; the error to
+// report, or ERROR_SUCCESS.
+LONG HeldKey(Hive &hive, HKEY hKey, REGSAM needed, KeyPath *path, Key **key)
+{
+    REGSAM rights = 0;
+    if (!PathOf(hive, hKey, path, &rights))
+        return ERROR_INVALID_HANDLE;
+    if (!(rights & needed))
+        return ERROR_ACCESS_DENIED;
+    *key = Find(hive, *path);
+    if (!*key)
+        return kErrorKeyDeleted;
+    return ERROR_SUCCESS;
+}
+
 void CopyCut(const std::string &text, LPSTR buffer, DWORD size)
 {
     if (!buffer || size == 0)
@@ -239,14 +254,9 @@ extern "C" LONG RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lp
     Hive &hive = TheHive();
     std::lock_guard<std::mutex> lock(hive.mutex);
     KeyPath path;
-    REGSAM rights = 0;
-    if (!PathOf(hive, hKey, &path, &rights))
-        return ERROR_INVALID_HANDLE;
-    if (!(rights & KEY_ENUMERATE_SUB_KEYS))
-        return ERROR_ACCESS_DENIED;
-    Key *key = Find(hive, path);
-    if (!key)
-        return kErrorKeyDeleted;
+    Key *key = nullptr;
+    if (LONG error = HeldKey(hive, hKey, KEY_ENUMERATE_SUB_KEYS, &path, &key))
+        return error;
     const std::string joined = JoinLower(path.parts);
     for (const EnumFault &fault : hive.enumFaults) {
         if ((fault.anyKey || fault.path == joined) && fault.index == dwIndex)
@@ -281,14 +291,9 @@ extern "C" LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserv
     Hive &hive = TheHive();
     std::lock_guard<std::mutex> lock(hive.mutex);
     KeyPath path;
-    REGSAM rights = 0;
-    if (!PathOf(hive, hKey, &path, &rights))
-        return ERROR_INVALID_HANDLE;
-    if (!(rights & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
-    Key *key = Find(hive, path);
-    if (!key)
-        return kErrorKeyDeleted;
+    Key *key = nullptr;
+    if (LONG error = HeldKey(hive, hKey, KEY_QUERY_VALUE, &path, &key))
+        return error;
     auto it = key->values.find(lpValueName ? lpValueName : "");
     if (it == key->values.end())
         return ERROR_FILE_NOT_FOUND;
@@ -327,14 +332,9 @@ extern "C" LONG RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DW
     Hive &hive = TheHive();
     std::lock_guard<std::mutex> lock(hive.mutex);
     KeyPath path;
-    REGSAM rights = 0;
-    if (!PathOf(hive, hKey, &path, &rights))
-        return ERROR_INVALID_HANDLE;
-    if (!(rights & KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
-    Key *key = Find(hive, path);
-    if (!key)
-        return kErrorKeyDeleted;
+    Key *key = nullptr;
+    if (LONG error = HeldKey(hive, hKey, KEY_SET_VALUE, &path, &key))
+        return error;
     Value &value = key->values[lpValueName ? lpValueName : ""];
     value.type = dwType;
     value.data.assign(lpData, lpData + cbData);
