@@ -7,70 +7,69 @@ namespace {
 // Where an added window lands inside the main window.
 constexpr int kPlacementX = 16;
 constexpr int kPlacementY = 48;
+
+const std::string kPrefix = "KVWindowManager::";
+
+template <typename Face>
+void Forget(std::vector<Face *> &list, Face *face)
+{
+    list.erase(std::remove(list.begin(), list.end(), face), list.end());
+}
 } // namespace
 
 int SimWindowManager::RegisterControlWindow(KVControlWindow *window)
 {
-    m_owner.record("KVWindowManager::RegisterControlWindow");
+    m_owner.record(kPrefix + "RegisterControlWindow");
     m_owner.controlWindows.push_back(window);
-    return m_owner.result("KVWindowManager::RegisterControlWindow", 0);
+    return m_owner.result(kPrefix + "RegisterControlWindow", 0);
 }
 
 int SimWindowManager::UnregisterControlWindow(KVControlWindow *window)
 {
-    m_owner.record("KVWindowManager::UnregisterControlWindow");
-    auto &list = m_owner.controlWindows;
-    list.erase(std::remove(list.begin(), list.end(), window), list.end());
-    return m_owner.result("KVWindowManager::UnregisterControlWindow", 0);
+    m_owner.record(kPrefix + "UnregisterControlWindow");
+    Forget(m_owner.controlWindows, window);
+    return m_owner.result(kPrefix + "UnregisterControlWindow", 0);
 }
 
 int SimWindowManager::BeginMoveSize(KVWindow *window)
 {
-    m_owner.record("KVWindowManager::BeginMoveSize");
-    m_owner.windowArguments.emplace_back("BeginMoveSize", window);
-    return m_owner.result("KVWindowManager::BeginMoveSize", 0);
+    return recordWindowCall("BeginMoveSize", window);
 }
 
 int SimWindowManager::MoveSize(KVWindow *window)
 {
-    m_owner.record("KVWindowManager::MoveSize");
-    m_owner.windowArguments.emplace_back("MoveSize", window);
-    return m_owner.result("KVWindowManager::MoveSize", 0);
+    return recordWindowCall("MoveSize", window);
 }
 
 int SimWindowManager::EndMoveSize(KVWindow *window)
 {
-    m_owner.record("KVWindowManager::EndMoveSize");
-    m_owner.windowArguments.emplace_back("EndMoveSize", window);
-    return m_owner.result("KVWindowManager::EndMoveSize", 0);
+    return recordWindowCall("EndMoveSize", window);
 }
 
 int SimWindowManager::RemoveWindow(KVWindow *window)
 {
-    m_owner.record("KVWindowManager::RemoveWindow");
-    m_owner.windowArguments.emplace_back("RemoveWindow", window);
+    const int result = recordWindowCall("RemoveWindow", window);
     for (auto it = m_owner.addedWindows.begin(); it != m_owner.addedWindows.end();) {
         if (it->second == window)
             it = m_owner.addedWindows.erase(it);
         else
             ++it;
     }
-    return m_owner.result("KVWindowManager::RemoveWindow", 0);
+    return result;
 }
 
 int SimWindowManager::RegisterLayoutManager(KVLayoutManager *manager)
 {
-    m_owner.record("KVWindowManager::RegisterLayoutManager");
+    m_owner.record(kPrefix + "RegisterLayoutManager");
     m_owner.layoutManagers.push_back(manager);
-    return m_owner.result("KVWindowManager::RegisterLayoutManager", 0);
+    return m_owner.result(kPrefix + "RegisterLayoutManager", 0);
 }
 
 int SimWindowManager::UnregisterLayoutManager(KVLayoutManager *manager)
 {
-    m_owner.record("KVWindowManager::UnregisterLayoutManager");
-    auto &list = m_owner.layoutManagers;
-    list.erase(std::remove(list.begin(), list.end(), manager), list.end());
-    return m_owner.result("KVWindowManager::UnregisterLayoutManager", 0);
+    m_owner.record(kPrefix + "UnregisterLayoutManager");
+    Forget(m_owner.layoutManagers, manager);
+    return m_owner.result(kPrefix + "UnregisterLayoutManager", 0);
 }
 
 int SimWindowManager::NotifyDisconnected(int which)
@@ -104,6 +103,14 @@ void *SimWindowManager::GetService31()
 {
     m_owner.record("KVWindowManager::GetService31");
     return nullptr;
+}
+
+// The move, size and remove calls keep their window argument for the tests.
+int SimWindowManager::recordWindowCall(const char *call, KVWindow *window)
+{
+    m_owner.record(kPrefix + call);
+    m_owner.windowArguments.emplace_back(call, window);
+    return m_owner.result(kPrefix + call, 0);
 }
 
 void SimWindowManager::placeOverMainWindow(KVWindow *window)

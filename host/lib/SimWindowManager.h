@@ -46,6 +46,7 @@ public:
     void *KVHOSTCALL GetService31() override;
 
 private:
+    int recordWindowCall(const char *call, KVWindow *window);
     void placeOverMainWindow(KVWindow *window);
 
     RecordingHost &m_owner;
