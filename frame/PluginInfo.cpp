@@ -1,4 +1,5 @@
 #include "EntryPoints.h"
+#include "PlugInText.h"
 
 #include "afxwin.h"
 
@@ -23,17 +24,11 @@ static_assert(sizeof(kPlugInMenu) == 95, "menu text and its NUL");
 KV_EXPORT void KVEXPORTCALL GetPlugInName(const char **name, int *length)
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (name)
-        *name = kPlugInName;
-    if (length)
-        *length = sizeof(kPlugInName);
+    HandOutPlugInText(kPlugInName, name, length);
 }
 
 KV_EXPORT void KVEXPORTCALL GetPlugInMenuString(const char **menu, int *length)
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (menu)
-        *menu = kPlugInMenu;
-    if (length)
-        *length = sizeof(kPlugInMenu);
+    HandOutPlugInText(kPlugInMenu, menu, length);
 }
