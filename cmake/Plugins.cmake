@@ -11,6 +11,18 @@ target_link_libraries(kv_frame_sp PUBLIC Python3::Python)
 kv_object_library(kv_frame_ps DIRS frame/common designer resources/common resources/pagesmith
     DEFINES KV_PAGESMITH KV_MODULE_NAME="PagesmithPanel")
 
+# The designer's widgets serve both plug-ins (ScriptoraPanel compiles them with
+# Dialog/), and the designer dialog ScriptoraPanel's older designer too; each
+# plug-in keeps its own copy.
+set(KV_DESIGNER_WIDGETS DesignerPrompts DragWidget ExportComponent ExportDialogOpening ExportWidget)
+foreach(_name IN LISTS KV_DESIGNER_WIDGETS)
+    target_sources(kv_frame_ps PRIVATE
+        ${CMAKE_SOURCE_DIR}/Dialog/${_name}.cpp ${CMAKE_SOURCE_DIR}/Dialog/${_name}.h)
+endforeach()
+target_sources(kv_frame_ps PRIVATE ${CMAKE_SOURCE_DIR}/Dialog/DesignerVariant.h)
+target_sources(kv_frame_sp PRIVATE
+    ${CMAKE_SOURCE_DIR}/designer/CExportDialog.cpp ${CMAKE_SOURCE_DIR}/designer/CExportDialog.h)
+
 set(KV_PLUGIN_LINK_OPTIONS -Wl,--no-undefined -Wl,--exclude-libs,ALL)
 
 add_library(ScriptoraPanel SHARED)

@@ -1,5 +1,6 @@
 #include "CExportDialog.h"
 
+#include "ExportWidget.h"
 #include "QWinWidget.h"
 
 IMPLEMENT_DYNAMIC(CExportDialog, DialogHosting)
@@ -7,12 +8,13 @@ IMPLEMENT_DYNAMIC(CExportDialog, DialogHosting)
 BEGIN_MESSAGE_MAP(CExportDialog, DialogHosting)
 END_MESSAGE_MAP()
 
-CExportDialog::CExportDialog(const QString &choice)
+CExportDialog::CExportDialog(const QString &choice, DesignerVariant designerVariant)
     : DialogHosting(CExportDialog::IDD, DesignerHosting)
     , text(choice)
     , window(this)
     , winWidget(nullptr)
     , exportWidget(nullptr)
+    , variant(designerVariant)
 {
 }
 
@@ -28,8 +30,12 @@ BOOL CExportDialog::OnInitDialog()
     window.owner = this;
     ModifyStyleEx(0, WS_EX_DLGMODALFRAME);
     SetWindowText("Android User Interface");
-    SetWindowPos(nullptr, 0, 0, 1170, 670, SWP_NOZORDER);
+    if (variant == OlderDesigner)
+        SetWindowPos(nullptr, 0, 0, 1190, 600, SWP_NOZORDER);
+    else
+        SetWindowPos(nullptr, 0, 0, 1170, 670, SWP_NOZORDER);
     winWidget = new QWinWidget(this);
+    exportWidget = new ExportWidget(text, winWidget, this, variant);
     winWidget->adjustSize();
     winWidget->move(0, 0);
     winWidget->show();

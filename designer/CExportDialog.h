@@ -5,23 +5,26 @@
 
 #include <QString>
 
+#include "DesignerVariant.h"
 #include "DialogHosting.h"
 
 class QWinWidget;
-class QWidget;
+class ExportWidget;
 
 class CExportDialog : public DialogHosting, public WindowOnlyFaces<CExportDialog> {
     DECLARE_DYNAMIC(CExportDialog)
 public:
     enum { IDD = 108 };
 
-    explicit CExportDialog(const QString &choice);
+    // The older designer inside ScriptoraPanel passes its mode as choice.
+    explicit CExportDialog(const QString &choice, DesignerVariant variant = PagesmithDesigner);
     ~CExportDialog() override;
 
     QString text;
     my_window<CExportDialog> window;
     QWinWidget *winWidget;
-    QWidget *exportWidget;
+    ExportWidget *exportWidget;
+    DesignerVariant variant;
 
 protected:
     BOOL OnInitDialog() override;

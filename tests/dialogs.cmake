@@ -17,6 +17,7 @@ add_library(kv_dialogs_frame STATIC
     ${KV_DIALOGS_TEST_DIR}/dialogs_support.cpp
     ${KV_DIALOGS_TEST_DIR}/dialogs_support.h)
 target_link_libraries(kv_dialogs_frame PUBLIC kv_includes kvmfc kvqtwinmigrate kvwin32 kvhostsim
+    kv_designer_widgets
     GTest::gtest)
 target_include_directories(kv_dialogs_frame PUBLIC ${KV_DIALOGS_TEST_DIR})
 

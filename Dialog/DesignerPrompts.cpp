@@ -1,0 +1,50 @@
+#include "DesignerPrompts.h"
+
+#include "Globals.h"
+#include "QWinWidget.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QInputDialog>
+
+namespace {
+
+QString QtItemQuestion(QWidget *parent, const QString &title, const QString &label,
+                       const QStringList &items, bool *ok, Qt::WindowFlags flags)
+{
+    return QInputDialog::getItem(parent, title, label, items, 0, false, ok, flags,
+                                 Qt::ImhNone);
+}
+
+QString QtFolderQuestion(QWidget *parent, const QString &caption, const QString &start,
+                         QFileDialog::Options options)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, start, options);
+}
+
+} // namespace
+
+DesignerPrompts::ItemQuestion DesignerPrompts::askItem = QtItemQuestion;
+DesignerPrompts::FolderQuestion DesignerPrompts::askFolder = QtFolderQuestion;
+
+void DesignerPrompts::Restore()
+{
+    askItem = QtItemQuestion;
+    askFolder = QtFolderQuestion;
+}
+
+QString DesignerPrompts::AskCentred(const QString &title, const QString &label,
+                                    const QStringList &items)
+{
+    QWinWidget parent(g_host ? g_host->GetMainWindow() : nullptr);
+    // The default screen's whole rectangle.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect();
+    parent.move(screen.center() - parent.rect().center());
+    bool ok = false;
+    const QString answer =
+            askItem(&parent, title, label, items, &ok,
+                    Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint
+                            | Qt::WindowCloseButtonHint);
+    return ok ? answer : QString();
+}

@@ -1,0 +1,699 @@
+#include "ExportComponent.h"
+
+#include "DragWidget.h"
+#include "Globals.h"
+
+#include <QComboBox>
+#include <QDial>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QSizeGrip>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+enum ChannelKind { NoChannel, ReadWriteChannel, FixedReadChannel };
+
+struct PropertyRow {
+    const char *name;
+    const char *value;
+    // Items of the value cell's combo box, separated by '|'; null for a plain value.
+    const char *choices;
+};
+
+struct ControlType {
+    const char *type;
+    int width;
+    int height;
+    int minWidth;
+    int minHeight;
+    const char *group;
+    std::initializer_list<PropertyRow> rows;
+    ChannelKind channel;
+};
+
+const PropertyRow kRangeRows[] = {{"minimum", "0", nullptr}, {"maximum", "100", nullptr},
+                                  {"stepsize", "1", nullptr}};
+
+const ControlType kPagesmithTypes[] = {
+    {"text", 150, 35, 34, 24, "Text", {{"caption", "Label", nullptr}, {"style", nullptr, "normal|bold"}},
+     NoChannel},
+    {"editbox", 150, 35, 34, 24, nullptr, {}, ReadWriteChannel},
+    {"slider", 150, 35, 18, 28, "Slider", {kRangeRows[0], kRangeRows[1], kRangeRows[2]},
+     ReadWriteChannel},
+    {"dial", 50, 50, 50, 50, "Dial", {kRangeRows[0], kRangeRows[1], kRangeRows[2]},
+     ReadWriteChannel},
+    {"cargauge", 150, 150, 150, 0, "Car Gauge",
+     {kRangeRows[0], kRangeRows[1], kRangeRows[2], {"lowValue", "0", nullptr},
+      {"highValue", "100", nullptr}},
+     FixedReadChannel},
+    {"lcd", 64, 64, 64, 23, nullptr, {}, FixedReadChannel},
+};
+
+const ControlType kOlderTypes[] = {
+    {"text", 150, 35, 34, 24, "Text", {{"caption", "Label", nullptr}, {"style", nullptr, "normal|bold"}},
+     NoChannel},
+    {"editbox", 150, 35, 34, 24, nullptr, {}, ReadWriteChannel},
+    {"button", 150, 35, 34, 24, "Button",
+     {{"caption", "Button", nullptr}, {"style", nullptr, "normal|bold"}}, NoChannel},
+    {"slider", 150, 35, 18, 28, "Slider", {kRangeRows[0], kRangeRows[1], kRangeRows[2]},
+     ReadWriteChannel},
+    {"dial", 50, 50, 50, 50, "Dial", {kRangeRows[0], kRangeRows[1], kRangeRows[2]},
+     ReadWriteChannel},
+    {"qmlcargauge", 150, 150, 150, 0, "Gauge",
+     {{"style", nullptr, "full|segment"}, {"lowValueColor", "0066FF", nullptr},
+      {"highValueColor", "cc0000", nullptr}, {"caption", "Km/h", nullptr},
+      {"numberSize", "8", nullptr}, {"digitalSize", "15", nullptr}, {"unitSize", "12", nullptr},
+      {"minimum", "0", nullptr}, {"maximum", "220", nullptr}, {"lowValue", "20", nullptr},
+      {"highValue", "180", nullptr}, {"subDivs", "10", nullptr},
+      {"indicatorWidth", "10", nullptr}},
+     FixedReadChannel},
+    {"lcd", 64, 64, 64, 23, nullptr, {}, FixedReadChannel},
+};
+
+const ControlType *FindType(const QString &type, DesignerVariant variant)
+{
+    if (variant == OlderDesigner) {
+        for (const ControlType &entry : kOlderTypes)
+            if (type == QLatin1String(entry.type))
+                return &entry;
+        return nullptr;
+    }
+    for (const ControlType &entry : kPagesmithTypes)
+        if (type == QLatin1String(entry.type))
+            return &entry;
+    return nullptr;
+}
+
+bool IsGauge(const QString &type)
+{
+    return type == QLatin1String("cargauge") || type == QLatin1String("qmlcargauge");
+}
+
+// Black text whatever the state, on a disabled or enabled line edit.
+QLineEdit *LinePreview(const QString &text, QWidget *parent)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QPalette palette = edit->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Text, Qt::black);
+    edit->setPalette(palette);
+    edit->setEnabled(false);
+    return edit;
+}
+
+QLabel *GaugePreview(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(QPixmap(QStringLiteral(":/icon/gauge.png")));
+    label->setScaledContents(true);
+    return label;
+}
+
+// A double read from a row as the preview's integer, kept within int.
+int ToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int(qBound(double(INT_MIN), value, double(INT_MAX)));
+}
+
+} // namespace
+
+ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
+                                 QGridLayout *properties, DesignerVariant designerVariant)
+    : QWidget(canvas)
+    , selectionFrame(nullptr)
+    , type(componentType)
+    , layout(nullptr)
+    , propertyLayout(properties)
+    , tree(nullptr)
+    , editor(nullptr)
+    , editedItem(nullptr)
+    , variant(designerVariant)
+    , preview(nullptr)
+    , grip(nullptr)
+    , channelRow(nullptr)
+    , moved(false)
+{
+    setAutoFillBackground(true);
+    setWindowFlags(windowFlags() | Qt::SubWindow);
+    if (variant == PagesmithDesigner) {
+        setFocusPolicy(Qt::ClickFocus);
+    } else {
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this,
+                &ExportComponent::ShowContextMenu);
+    }
+    layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CreatePreview();
+    selectionFrame = new QFrame(this);
+    selectionFrame->setStyleSheet(QStringLiteral("border: 2px dashed blue"));
+    layout->addWidget(selectionFrame, 0, 0);
+    if (variant == PagesmithDesigner)
+        SelectAlone();
+    else
+        selectionFrame->hide();
+    grip = new QSizeGrip(this);
+    layout->addWidget(grip, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+}
+
+void ExportComponent::CreatePreview()
+{
+    const ControlType *spec = FindType(type, variant);
+    if (!spec)
+        return;
+    resize(spec->width, spec->height);
+    if (type == QLatin1String("text")) {
+        preview = LinePreview(QStringLiteral("Label"), this);
+        setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0%)"));
+    } else if (type == QLatin1String("editbox")) {
+        preview = LinePreview(QStringLiteral("Edit"), this);
+    } else if (type == QLatin1String("button")) {
+        auto *edit = LinePreview(QStringLiteral("Button"), this);
+        edit->setAlignment(Qt::AlignCenter);
+        preview = edit;
+    } else if (type == QLatin1String("slider")) {
+        auto *slider = new QSlider(Qt::Horizontal, this);
+        slider->setTickPosition(QSlider::TicksBothSides);
+        slider->setEnabled(false);
+        preview = slider;
+    } else if (type == QLatin1String("dial")) {
+        auto *dial = new QDial(this);
+        dial->setNotchesVisible(true);
+        dial->setEnabled(false);
+        preview = dial;
+    } else if (IsGauge(type)) {
+        preview = GaugePreview(this);
+    } else if (type == QLatin1String("lcd")) {
+        auto *lcd = new QLCDNumber(this);
+        lcd->display(QStringLiteral("0.000"));
+        preview = lcd;
+    }
+    layout->addWidget(preview, 0, 0);
+}
+
+ExportComponent::~ExportComponent()
+{
+    delete preview;
+    delete selectionFrame;
+    delete grip;
+    delete layout;
+    close();
+    // The tree deletes its rows, children before their parents.
+    delete tree;
+    RaisePageTree();
+}
+
+bool ExportComponent::IsSelected() const
+{
+    // The frame's own flag: a component on a hidden canvas keeps its selection.
+    return selectionFrame && !selectionFrame->isHidden();
+}
+
+void ExportComponent::SetSelected(bool selected)
+{
+    selectionFrame->setVisible(selected);
+}
+
+void ExportComponent::SelectAlone()
+{
+    if (DragWidget *canvas = Canvas()) {
+        for (ExportComponent *other : canvas->findChildren<ExportComponent *>(
+                     QString(), Qt::FindDirectChildrenOnly))
+            if (other != this && other->selectionFrame)
+                other->selectionFrame->hide();
+    }
+    selectionFrame->show();
+}
+
+void ExportComponent::RaiseTree()
+{
+    if (tree)
+        tree->raise();
+}
+
+void ExportComponent::RaisePageTree()
+{
+    if (!propertyLayout || propertyLayout->count() == 0)
+        return;
+    if (QWidget *pageTree = propertyLayout->itemAt(0)->widget())
+        pageTree->raise();
+}
+
+DragWidget *ExportComponent::Canvas() const
+{
+    return qobject_cast<DragWidget *>(parentWidget());
+}
+
+// ---------------------------------------------------------------- the tree
+
+void ExportComponent::CreatePropertyTree()
+{
+    tree = new QTreeWidget;
+    tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    tree->setColumnWidth(0, 135);
+    tree->setStyleSheet(QStringLiteral("QTreeView::item { height: 20px;}"));
+
+    auto *geometryRow = new QTreeWidgetItem(tree, {QStringLiteral("Geometry")});
+    const QRect rect = geometry();
+    new QTreeWidgetItem(geometryRow, {QStringLiteral("X"), QString::number(rect.x())});
+    new QTreeWidgetItem(geometryRow, {QStringLiteral("Y"), QString::number(rect.y())});
+    new QTreeWidgetItem(geometryRow, {QStringLiteral("Width"), QString::number(rect.width())});
+    new QTreeWidgetItem(geometryRow, {QStringLiteral("Height"), QString::number(rect.height())});
+    AddGroupRows();
+    AddChannelRow();
+
+    tree->expandAll();
+    if (propertyLayout)
+        propertyLayout->addWidget(tree, 0, 0);
+    tree->raise();
+    if (variant == PagesmithDesigner)
+        tree->setMouseTracking(true);
+    connect(tree, &QTreeWidget::itemClicked, this, &ExportComponent::OnItemClicked);
+    connect(tree, &QTreeWidget::itemChanged, this, &ExportComponent::OnItemChanged);
+}
+
+void ExportComponent::AddGroupRows()
+{
+    const ControlType *spec = FindType(type, variant);
+    if (!spec || !spec->group)
+        return;
+    auto *group = new QTreeWidgetItem(tree, {QString::fromLatin1(spec->group)});
+    for (const PropertyRow &row : spec->rows) {
+        auto *item = new QTreeWidgetItem(group, {QString::fromLatin1(row.name)});
+        if (row.choices)
+            AddCombo(item, 1, QString::fromLatin1(row.choices).split(QLatin1Char('|')));
+        else
+            item->setText(1, QString::fromLatin1(row.value));
+    }
+}
+
+void ExportComponent::AddChannelRow()
+{
+    const ControlType *spec = FindType(type, variant);
+    if (!spec || spec->channel == NoChannel)
+        return;
+    channelRow = new QTreeWidgetItem(tree);
+    if (spec->channel == ReadWriteChannel)
+        AddCombo(channelRow, 0, {QStringLiteral("Read Channel"), QStringLiteral("Write Channel")});
+    else
+        channelRow->setText(0, QStringLiteral("Read Channel"));
+    FillChannels(AddCombo(channelRow, 1, {}));
+}
+
+QComboBox *ExportComponent::AddCombo(QTreeWidgetItem *item, int column, const QStringList &items)
+{
+    auto *combo = new QComboBox;
+    combo->addItems(items);
+    if (column == 1)
+        combo->setFixedHeight(20);
+    tree->setItemWidget(item, column, combo);
+    return combo;
+}
+
+void ExportComponent::FillChannels(QComboBox *combo)
+{
+    KVItemList *list = nullptr;
+    if (!g_itemServer || g_itemServer->GetItemList(1, &list) != 0 || !list)
+        return;
+    const int count = list->GetCount();
+    for (int i = 0; i < count; ++i) {
+        KVItem *item = list->GetAt(i);
+        if (!item)
+            continue;
+        KVItemCategory *category = item->GetCategory();
+        const char *categoryName = category ? category->GetName() : nullptr;
+        if (categoryName && qstrcmp(categoryName, "Model identifier") == 0)
+            continue;
+        combo->addItem(QString::fromLocal8Bit(item->GetName()));
+    }
+    list->Release();
+}
+
+QTreeWidgetItem *ExportComponent::Row(const QString &name) const
+{
+    if (!tree)
+        return nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = tree->topLevelItem(i);
+        for (int j = 0; j < top->childCount(); ++j)
+            if (top->child(j)->text(0) == name)
+                return top->child(j);
+    }
+    return nullptr;
+}
+
+QString ExportComponent::Value(const QString &name) const
+{
+    QTreeWidgetItem *row = Row(name);
+    return row ? row->text(1) : QString();
+}
+
+void ExportComponent::SetValue(const QString &name, const QString &value)
+{
+    if (QTreeWidgetItem *row = Row(name))
+        row->setText(1, value);
+}
+
+void ExportComponent::SyncPositionRows()
+{
+    if (!tree)
+        return;
+    const QSignalBlocker blocker(tree);
+    SetValue(QStringLiteral("X"), QString::number(x()));
+    SetValue(QStringLiteral("Y"), QString::number(y()));
+}
+
+QComboBox *ExportComponent::StyleCombo() const
+{
+    QTreeWidgetItem *row = Row(QStringLiteral("style"));
+    return row ? qobject_cast<QComboBox *>(tree->itemWidget(row, 1)) : nullptr;
+}
+
+QComboBox *ExportComponent::DirectionCombo() const
+{
+    return channelRow ? qobject_cast<QComboBox *>(tree->itemWidget(channelRow, 0)) : nullptr;
+}
+
+QComboBox *ExportComponent::ChannelCombo() const
+{
+    return channelRow ? qobject_cast<QComboBox *>(tree->itemWidget(channelRow, 1)) : nullptr;
+}
+
+QString ExportComponent::Direction() const
+{
+    if (!channelRow)
+        return QString();
+    if (QComboBox *combo = DirectionCombo())
+        return combo->currentText();
+    return channelRow->text(0);
+}
+
+void ExportComponent::ChooseChannel(const QString &text)
+{
+    QComboBox *combo = ChannelCombo();
+    if (!combo)
+        return;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).contains(text, Qt::CaseInsensitive)) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+    combo->setCurrentIndex(-1);
+}
+
+// ---------------------------------------------------------------- editing
+
+void ExportComponent::OnItemClicked(QTreeWidgetItem *item, int column)
+{
+    if (column != 1 || !item || item->childCount() > 0 || tree->itemWidget(item, 1))
+        return;
+    CloseEditor();
+    editor = new QLineEdit;
+    editor->setFixedHeight(20);
+    const QString name = item->text(0);
+    const bool plainText = name == QLatin1String("caption")
+            || (variant == OlderDesigner
+                && (name == QLatin1String("lowValueColor") || name == QLatin1String("highValueColor")));
+    if (!plainText)
+        editor->setValidator(new QIntValidator(0, 9999, editor));
+    if (variant == OlderDesigner && name.endsWith(QLatin1String("ValueColor"))) {
+        editor->setInputMask(QStringLiteral("Hhhhhh"));
+        editor->setMaxLength(8);
+    }
+    editor->setText(item->text(1));
+    tree->setItemWidget(item, 1, editor);
+    editor->setFocus();
+    editor->selectAll();
+    editedItem = item;
+    if (IsGauge(type) && name == QLatin1String("Height")) {
+        CloseEditor();
+        return;
+    }
+    if (variant == PagesmithDesigner)
+        editor->installEventFilter(this);
+    connect(editor, &QLineEdit::editingFinished, this, &ExportComponent::OnEditingFinished);
+}
+
+void ExportComponent::CloseEditor()
+{
+    if (!editor)
+        return;
+    QLineEdit *closing = editor;
+    editor = nullptr;
+    closing->removeEventFilter(this);
+    disconnect(closing, nullptr, this, nullptr);
+    if (editedItem)
+        tree->removeItemWidget(editedItem, 1); // deletes the editor later
+    else
+        closing->deleteLater();
+    editedItem = nullptr;
+}
+
+bool ExportComponent::eventFilter(QObject *watched, QEvent *event)
+{
+    if (editor && watched == editor && event->type() == QEvent::FocusOut
+        && editor->text().isEmpty()) {
+        CloseEditor();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ExportComponent::Accepts(const QString &row, int value) const
+{
+    const ControlType *spec = FindType(type, variant);
+    const QWidget *canvas = parentWidget();
+    const int canvasWidth = canvas ? canvas->width() : 0;
+    const int canvasHeight = canvas ? canvas->height() : 0;
+    if (row == QLatin1String("X"))
+        return value + width() <= canvasWidth;
+    if (row == QLatin1String("Y"))
+        return value + height() <= canvasHeight;
+    if (row == QLatin1String("Width"))
+        return x() + value <= canvasWidth && (!spec || value >= spec->minWidth);
+    if (row == QLatin1String("Height"))
+        return y() + value <= canvasHeight && (!spec || value >= spec->minHeight);
+    if (type == QLatin1String("cargauge")) {
+        if (row == QLatin1String("maximum") || row == QLatin1String("stepsize"))
+            return value >= 1;
+        if (row == QLatin1String("lowValue") || row == QLatin1String("highValue"))
+            return Value(QStringLiteral("minimum")).toInt() <= value
+                    && value <= Value(QStringLiteral("maximum")).toInt();
+    }
+    return true;
+}
+
+void ExportComponent::OnEditingFinished()
+{
+    if (!editor || !editedItem)
+        return;
+    const QString text = editor->text();
+    QTreeWidgetItem *row = editedItem;
+    const bool accepted = Accepts(row->text(0), text.toInt(nullptr, 10));
+    CloseEditor();
+    if (accepted)
+        row->setText(1, text);
+}
+
+void ExportComponent::OnItemChanged(QTreeWidgetItem *item, int)
+{
+    if (!item)
+        return;
+    const QString name = item->text(0);
+    if (name == QLatin1String("X") || name == QLatin1String("Y") || name == QLatin1String("Width")
+        || name == QLatin1String("Height")) {
+        setGeometry(Value(QStringLiteral("X")).toInt(), Value(QStringLiteral("Y")).toInt(),
+                    Value(QStringLiteral("Width")).toInt(), Value(QStringLiteral("Height")).toInt());
+    } else if (name == QLatin1String("minimum") || name == QLatin1String("maximum")
+               || name == QLatin1String("stepsize")) {
+        ApplyRange();
+    } else if (name == QLatin1String("caption")) {
+        if (type == QLatin1String("text") || (variant == OlderDesigner && type == QLatin1String("button")))
+            if (auto *edit = qobject_cast<QLineEdit *>(preview))
+                edit->setText(item->text(1));
+    }
+}
+
+void ExportComponent::ApplyRange()
+{
+    const int min = Value(QStringLiteral("minimum")).toInt();
+    const int max = Value(QStringLiteral("maximum")).toInt();
+    const double step = Value(QStringLiteral("stepsize")).toDouble();
+    if (type == QLatin1String("cargauge")) {
+        SetValue(QStringLiteral("lowValue"), Value(QStringLiteral("minimum")));
+        SetValue(QStringLiteral("highValue"), Value(QStringLiteral("maximum")));
+        return;
+    }
+    // A stepsize of 0 (or less) gives no scale: the preview keeps its range.
+    if (!(step > 0))
+        return;
+    auto *slider = qobject_cast<QAbstractSlider *>(preview);
+    if (!slider || (type != QLatin1String("slider") && type != QLatin1String("dial")))
+        return;
+    slider->setRange(ToInt(min / step + 0.5), ToInt(max / step + 0.5));
+    if (auto *horizontal = qobject_cast<QSlider *>(preview))
+        horizontal->setTickInterval(ToInt((double(max) - min) / (step * 10)));
+    if (auto *dial = qobject_cast<QDial *>(preview))
+        dial->setNotchTarget((double(max) - min) / (step * 20.0));
+    slider->setValue(min);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void ExportComponent::mousePressEvent(QMouseEvent *event)
+{
+    if (variant == OlderDesigner) {
+        pressPoint = event->pos();
+        CloseEditor();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        pressPoint = event->pos();
+        moved = false;
+        if (event->modifiers() == Qt::ControlModifier) {
+            SetSelected(!IsSelected());
+            RaisePageTree();
+        } else if (!IsSelected()) {
+            SelectAlone();
+            RaiseTree();
+        }
+    } else if (event->button() == Qt::RightButton) {
+        if (!IsSelected()) {
+            SelectAlone();
+            RaiseTree();
+        }
+    }
+}
+
+void ExportComponent::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    if (variant == OlderDesigner) {
+        MoveAlone(event->pos());
+        return;
+    }
+    if (event->modifiers() == Qt::ControlModifier)
+        return;
+    MoveSelection(event->pos() - pressPoint);
+}
+
+void ExportComponent::MoveSelection(const QPoint &offset)
+{
+    DragWidget *canvas = Canvas();
+    if (!canvas)
+        return;
+    const int canvasWidth = canvas->width();
+    const int canvasHeight = canvas->height();
+    for (ExportComponent *component : canvas->components) {
+        if (!component->IsSelected())
+            continue;
+        QPoint target = component->pos() + offset;
+        if (target.x() < 0)
+            target.setX(1);
+        if (target.y() < 0)
+            target.setY(1);
+        if (target.x() + component->width() > canvasWidth)
+            target.setX(canvasWidth - component->width() - 1);
+        if (target.y() + component->height() > canvasHeight)
+            target.setY(canvasHeight - component->height() - 1);
+        component->move(target);
+        component->moved = true;
+    }
+}
+
+void ExportComponent::MoveAlone(const QPoint &mouse)
+{
+    const QWidget *canvas = parentWidget();
+    if (!canvas)
+        return;
+    QPoint target = mapToParent(mouse) - pressPoint;
+    if (0 < target.y() && target.y() + height() < canvas->height())
+        move(x(), target.y());
+    target = mapToParent(mouse) - pressPoint;
+    if (0 < target.x() && target.x() + width() < canvas->width())
+        move(target.x(), y());
+    else
+        pressPoint = mouse;
+}
+
+void ExportComponent::mouseReleaseEvent(QMouseEvent *)
+{
+    if (variant == OlderDesigner) {
+        RaiseTree();
+        SyncPositionRows();
+        return;
+    }
+    DragWidget *canvas = Canvas();
+    if (!canvas)
+        return;
+    for (ExportComponent *component : canvas->components) {
+        if (component->moved)
+            component->SyncPositionRows();
+        component->moved = false;
+    }
+}
+
+void ExportComponent::ShowContextMenu(const QPoint &position)
+{
+    QMenu menu(this);
+    QAction *remove = menu.addAction(QStringLiteral("Remove"));
+    if (menu.exec(mapToGlobal(position)) == remove)
+        RemoveFromPage();
+}
+
+void ExportComponent::RemoveFromPage()
+{
+    // Stays in its canvas's list, hidden; the export skips it.
+    hide();
+    if (tree)
+        tree->hide();
+    RaisePageTree();
+}
+
+void ExportComponent::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QColor(179, 179, 179));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+void ExportComponent::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    RaiseTree();
+    if (IsGauge(type)) {
+        const QWidget *canvas = parentWidget();
+        int side = width() < 150 ? 150 : width();
+        if (canvas && y() + side > canvas->height())
+            side = canvas->height() - y();
+        if (size() != QSize(side, side))
+            resize(side, side);
+    }
+    if (!tree)
+        return;
+    const QSignalBlocker blocker(tree);
+    SetValue(QStringLiteral("Width"), QString::number(width()));
+    SetValue(QStringLiteral("Height"), QString::number(height()));
+}

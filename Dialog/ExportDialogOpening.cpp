@@ -1,0 +1,52 @@
+#include "ExportDialogOpening.h"
+
+#include "CExportDialog.h"
+#include "DesignerPrompts.h"
+#include "Globals.h"
+
+void AskAndOpenDesigner(DesignerVariant variant)
+{
+    QString choice;
+    if (variant == OlderDesigner) {
+        choice = DesignerPrompts::AskCentred(
+                QStringLiteral("Export to XML files"),
+                QStringLiteral("Select a mode for Android UI") + QString(31, QLatin1Char(' ')),
+                {QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+        choice = choice.toLower();
+    } else {
+        choice = DesignerPrompts::AskCentred(
+                QStringLiteral("Export to XML files"),
+                QStringLiteral("Select an aspect ratio for Android UI")
+                        + QString(23, QLatin1Char(' ')),
+                {QStringLiteral("Aspect ratio 1.5"), QStringLiteral("Aspect ratio 1.777")});
+    }
+    if (choice.isEmpty())
+        return;
+    OpenDesignerDialog(choice, variant);
+}
+
+void OpenDesignerDialog(const QString &choice, DesignerVariant variant)
+{
+    if (g_exportDialog) {
+        if (!g_exportDialog->closed && IsWindow(g_exportDialog->GetSafeHwnd()))
+            g_exportDialog->DestroyWindow();
+        delete g_exportDialog;
+        g_exportDialog = nullptr;
+    }
+    g_exportDialog = new CExportDialog(choice, variant);
+    CreateExportDialog(g_host ? g_host->GetMainWindow() : nullptr);
+    if (g_windowManager) {
+        g_windowManager->RegisterLayoutManager(g_exportDialog);
+        int token = 0;
+        if (g_windowManager->AddWindow(&g_exportDialog->window, &token) != 0)
+            g_windowManager->ActivateWindow(token);
+    }
+    g_exportDialog->ShowWindow(SW_SHOW);
+    g_exportDialog->SetFocus();
+}
+
+void PostCloseDesigner()
+{
+    if (g_exportDialog && !g_exportDialog->closed && IsWindow(g_exportDialog->GetSafeHwnd()))
+        PostMessageA(g_exportDialog->GetSafeHwnd(), WM_CLOSE, 0, 0);
+}

@@ -1,0 +1,400 @@
+// Canvases, the palette's drops, placed controls and their property trees.
+#include "designer_support.h"
+
+#include "DragWidget.h"
+#include "ExportComponent.h"
+#include "ExportWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QDial>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTreeWidget>
+
+namespace {
+
+class CanvasTest : public DesignerTest {
+protected:
+    void SetUp() override
+    {
+        DesignerTest::SetUp();
+        designer = newDesigner();
+        canvas = designer->currentCanvas;
+    }
+    ExportComponent *add(const char *type, QPoint at = QPoint(10, 10))
+    {
+        return canvas->AddComponent(QString::fromLatin1(type), at);
+    }
+
+    ExportWidget *designer = nullptr;
+    DragWidget *canvas = nullptr;
+};
+
+const QPoint kSliderIcon(52, 42);
+
+TEST_F(CanvasTest, DropPlacesTheIconsControlOrFallsBackToTheCorner)
+{
+    struct Case {
+        QPoint topLeft;
+        QPoint expected;
+    } cases[] = {
+        {{20, 40}, {20, 40}},
+        {{-3, 40}, {1, 1}},   // left of the canvas
+        {{200, 40}, {1, 1}},  // 200 + 150 > 320
+        {{20, 460}, {1, 1}},  // below the bottom
+    };
+    for (const Case &c : cases) {
+        DropIcon(canvas, kSliderIcon, c.topLeft);
+        ExportComponent *placed = canvas->components.last();
+        EXPECT_EQ(placed->type, QStringLiteral("slider"));
+        EXPECT_EQ(placed->geometry(), QRect(c.expected, QSize(150, 35)));
+        EXPECT_EQ(placed->Value(QStringLiteral("X")), QString::number(c.expected.x()));
+    }
+    EXPECT_EQ(canvas->components.size(), 4);
+    // Only the last one dropped is selected.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(canvas->components.at(i)->IsSelected());
+    EXPECT_TRUE(canvas->components.last()->IsSelected());
+}
+
+TEST_F(CanvasTest, DropOfAnUnknownIconOrFormatCreatesNothing)
+{
+    DropIcon(canvas, QPoint(3, 3), QPoint(20, 20));
+    EXPECT_TRUE(canvas->components.isEmpty());
+    QMimeData mime;
+    mime.setText(QStringLiteral("slider"));
+    QDropEvent drop(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject *>(canvas)->event(&drop);
+    EXPECT_TRUE(canvas->components.isEmpty());
+    EXPECT_FALSE(drop.isAccepted());
+}
+
+TEST_F(CanvasTest, NewControlsHaveTheTypesSizeAndDefaults)
+{
+    struct Case {
+        const char *type;
+        QSize size;
+        QStringList rows; // name=value of the group
+        const char *direction;
+    } cases[] = {
+        {"text", {150, 35}, {"caption=Label"}, ""},
+        {"editbox", {150, 35}, {}, "Read Channel"},
+        {"slider", {150, 35}, {"minimum=0", "maximum=100", "stepsize=1"}, "Read Channel"},
+        {"dial", {50, 50}, {"minimum=0", "maximum=100", "stepsize=1"}, "Read Channel"},
+        {"cargauge", {150, 150},
+         {"minimum=0", "maximum=100", "stepsize=1", "lowValue=0", "highValue=100"}, "Read Channel"},
+        {"lcd", {64, 64}, {}, "Read Channel"},
+    };
+    for (const Case &c : cases) {
+        ExportComponent *component = add(c.type);
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(component->size(), c.size);
+        EXPECT_EQ(component->Value(QStringLiteral("Width")), QString::number(c.size.width()));
+        EXPECT_EQ(component->Value(QStringLiteral("Height")), QString::number(c.size.height()));
+        for (const QString &row : c.rows)
+            EXPECT_EQ(component->Value(row.section('=', 0, 0)), row.section('=', 1));
+        EXPECT_EQ(component->Direction(), QString::fromLatin1(c.direction));
+        EXPECT_EQ(TopTree(designer), component->tree.data());
+    }
+}
+
+TEST_F(CanvasTest, ChannelListSkipsTheModelIdentifier)
+{
+    ExportComponent *component = add("editbox");
+    QComboBox *channels = component->ChannelCombo();
+    ASSERT_NE(channels, nullptr);
+    QStringList names;
+    for (int i = 0; i < channels->count(); ++i)
+        names << channels->itemText(i);
+    EXPECT_EQ(names, (QStringList{"Engine speed", "Vehicle speed", "Coolant temperature"}));
+    EXPECT_EQ(channels->currentIndex(), 0);
+    EXPECT_EQ(host->outstandingItemLists(), 0);
+}
+
+TEST_F(CanvasTest, FailedItemListLeavesTheChannelsEmpty)
+{
+    host->results["KVItemServer::GetItemList"] = 1;
+    EXPECT_EQ(add("lcd")->ChannelCombo()->count(), 0);
+}
+
+TEST_F(CanvasTest, EditsOutsideTheCanvasOrBelowTheMinimumAreDroppedSilently)
+{
+    struct Case {
+        const char *type;
+        QPoint at;
+        const char *row;
+        const char *typed;
+        bool accepted;
+    } cases[] = {
+        {"text", {10, 10}, "Width", "20", false},
+        {"text", {10, 10}, "Width", "34", true},
+        {"text", {10, 10}, "X", "200", false}, // 200 + 150 > 320
+        {"text", {10, 10}, "X", "170", true},
+        {"text", {10, 10}, "Y", "446", false},
+        {"text", {10, 10}, "Height", "23", false},
+        {"slider", {10, 10}, "Height", "27", false},
+        {"slider", {10, 10}, "Width", "18", true},
+        {"dial", {10, 10}, "Width", "49", false},
+        {"lcd", {10, 10}, "Height", "23", true},
+        {"cargauge", {10, 10}, "maximum", "0", false},
+        {"cargauge", {10, 10}, "stepsize", "1", true},
+        {"cargauge", {10, 10}, "lowValue", "120", false},
+        {"cargauge", {10, 10}, "highValue", "100", true},
+        {"cargauge", {10, 10}, "minimum", "0", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.row + "=" + c.typed);
+        ExportComponent *component = add(c.type, c.at);
+        const QString before = component->Value(QString::fromLatin1(c.row));
+        const QRect geometry = component->geometry();
+        boxes.clear();
+        EditRow(component, QString::fromLatin1(c.row), QString::fromLatin1(c.typed));
+        EXPECT_EQ(component->Value(QString::fromLatin1(c.row)),
+                  c.accepted ? QString::fromLatin1(c.typed) : before);
+        if (!c.accepted) {
+            EXPECT_EQ(component->geometry(), geometry);
+        }
+        EXPECT_EQ(component->editor, nullptr);
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(CanvasTest, AcceptedGeometryEditsMoveAndSizeTheControl)
+{
+    ExportComponent *component = add("text");
+    EditRow(component, QStringLiteral("X"), QStringLiteral("170"));
+    EditRow(component, QStringLiteral("Width"), QStringLiteral("60"));
+    EXPECT_EQ(component->geometry(), QRect(170, 10, 60, 35));
+}
+
+TEST_F(CanvasTest, GaugeStaysSquareAndWithinTheCanvas)
+{
+    ExportComponent *gauge = add("cargauge", QPoint(10, 250));
+    EditRow(gauge, QStringLiteral("Width"), QStringLiteral("300"));
+    EXPECT_EQ(gauge->size(), QSize(230, 230));
+    EXPECT_EQ(gauge->Value(QStringLiteral("Height")), QStringLiteral("230"));
+    // Below its minimum width an edit is refused; the grip cannot make it smaller either.
+    EditRow(gauge, QStringLiteral("Width"), QStringLiteral("100"));
+    EXPECT_EQ(gauge->size(), QSize(230, 230));
+    gauge->resize(100, 40);
+    EXPECT_EQ(gauge->size(), QSize(150, 150));
+    EXPECT_EQ(gauge->Value(QStringLiteral("Width")), QStringLiteral("150"));
+    EXPECT_EQ(gauge->Value(QStringLiteral("Height")), QStringLiteral("150"));
+    // Its height has no editor.
+    emit gauge->tree->itemClicked(gauge->Row(QStringLiteral("Height")), 1);
+    EXPECT_EQ(gauge->editor, nullptr);
+}
+
+TEST_F(CanvasTest, RangeEditsReachThePreview)
+{
+    ExportComponent *slider = add("slider");
+    EditRow(slider, QStringLiteral("stepsize"), QStringLiteral("5"));
+    auto *bar = qobject_cast<QSlider *>(slider->Preview());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 20);
+    EXPECT_EQ(bar->tickInterval(), 2);
+    EXPECT_EQ(bar->value(), 0);
+
+    ExportComponent *dial = add("dial");
+    EditRow(dial, QStringLiteral("maximum"), QStringLiteral("200"));
+    auto *knob = qobject_cast<QDial *>(dial->Preview());
+    ASSERT_NE(knob, nullptr);
+    EXPECT_EQ(knob->maximum(), 200);
+    EXPECT_DOUBLE_EQ(knob->notchTarget(), 10.0);
+    EditRow(dial, QStringLiteral("maximum"), QStringLiteral("100"));
+    EXPECT_EQ(knob->maximum(), 100);
+    EXPECT_DOUBLE_EQ(knob->notchTarget(), 5.0);
+
+    // A stepsize of 0 leaves the scale as it was.
+    EditRow(slider, QStringLiteral("stepsize"), QStringLiteral("0"));
+    EXPECT_EQ(slider->Value(QStringLiteral("stepsize")), QStringLiteral("0"));
+    EXPECT_EQ(bar->maximum(), 20);
+
+    ExportComponent *gauge = add("cargauge");
+    EditRow(gauge, QStringLiteral("minimum"), QStringLiteral("10"));
+    EXPECT_EQ(gauge->Value(QStringLiteral("lowValue")), QStringLiteral("10"));
+    EXPECT_EQ(gauge->Value(QStringLiteral("highValue")), QStringLiteral("100"));
+
+    ExportComponent *label = add("text");
+    EditRow(label, QStringLiteral("caption"), QStringLiteral("Boost"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(label->Preview())->text(), QStringLiteral("Boost"));
+}
+
+TEST_F(CanvasTest, EmptiedEditorLosingFocusKeepsTheValue)
+{
+    ExportComponent *component = add("text");
+    emit component->tree->itemClicked(component->Row(QStringLiteral("X")), 1);
+    ASSERT_NE(component->editor, nullptr);
+    component->editor->clear();
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(component->editor, &out);
+    EXPECT_EQ(component->editor, nullptr);
+    EXPECT_EQ(component->Value(QStringLiteral("X")), QStringLiteral("10"));
+    // Rows with children or combo boxes get no editor.
+    emit component->tree->itemClicked(component->tree->topLevelItem(0), 1);
+    emit component->tree->itemClicked(component->Row(QStringLiteral("style")), 1);
+    EXPECT_EQ(component->editor, nullptr);
+}
+
+TEST_F(CanvasTest, CopyAndPasteMakeAStaircaseWithTheSourcesValues)
+{
+    ExportComponent *first = add("text", QPoint(10, 10));
+    EditRow(first, QStringLiteral("caption"), QStringLiteral("Hi"));
+    first->StyleCombo()->setCurrentIndex(1);
+    ExportComponent *second = add("slider", QPoint(10, 100));
+    EditRow(second, QStringLiteral("maximum"), QStringLiteral("50"));
+    second->DirectionCombo()->setCurrentIndex(1);
+    second->ChannelCombo()->setCurrentIndex(2);
+    first->SetSelected(true);
+    canvas->OnCopy();
+    ASSERT_EQ(canvas->copyList.size(), 2);
+    canvas->OnPasteShortcut();
+    canvas->OnPasteShortcut();
+    ASSERT_EQ(canvas->components.size(), 6);
+    const QPoint expected[] = {{30, 30}, {50, 50}, {70, 70}, {90, 90}};
+    for (int i = 0; i < 4; ++i) {
+        ExportComponent *pasted = canvas->components.at(2 + i);
+        EXPECT_EQ(pasted->pos(), expected[i]) << i;
+        EXPECT_EQ(pasted->Value(QStringLiteral("X")), QString::number(expected[i].x()));
+    }
+    ExportComponent *label = canvas->components.at(4);
+    EXPECT_EQ(label->Value(QStringLiteral("caption")), QStringLiteral("Hi"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(label->Preview())->text(), QStringLiteral("Hi"));
+    EXPECT_EQ(label->StyleCombo()->currentText(), QStringLiteral("bold"));
+    ExportComponent *slider = canvas->components.at(5);
+    EXPECT_EQ(slider->Value(QStringLiteral("maximum")), QStringLiteral("50"));
+    EXPECT_EQ(slider->Direction(), QStringLiteral("Write Channel"));
+    EXPECT_EQ(slider->ChannelCombo()->currentIndex(), 2);
+    // The last paste is the selection.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(canvas->components.at(i)->IsSelected(), i >= 4) << i;
+}
+
+TEST_F(CanvasTest, PasteThatWouldNotFitGoesToTheCorner)
+{
+    add("text", QPoint(160, 100));
+    canvas->OnCopy();
+    canvas->pastePoint = QPoint(160, 100);
+    canvas->OnPaste();
+    EXPECT_EQ(canvas->components.last()->pos(), QPoint(1, 1));
+    EXPECT_EQ(canvas->pastePoint, QPoint(1, 1));
+}
+
+TEST_F(CanvasTest, DeletingTheCopiedControlsLeavesNothingToPaste)
+{
+    add("text");
+    add("dial", QPoint(100, 100));
+    canvas->components.first()->SetSelected(true);
+    canvas->OnCopy();
+    canvas->OnDeleteShortcut();
+    EXPECT_TRUE(canvas->components.isEmpty());
+    EXPECT_TRUE(canvas->copyList.isEmpty());
+    canvas->OnPasteShortcut();
+    EXPECT_TRUE(canvas->components.isEmpty());
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
+}
+
+TEST_F(CanvasTest, CopyWithNothingSelectedKeepsThePastePoint)
+{
+    add("text");
+    canvas->components.first()->SetSelected(false);
+    canvas->pastePoint = QPoint(7, 8);
+    canvas->OnCopy();
+    EXPECT_TRUE(canvas->copyList.isEmpty());
+    EXPECT_EQ(canvas->pastePoint, QPoint(7, 8));
+}
+
+TEST_F(CanvasTest, ContextMenuEnablesByWhatWasHit)
+{
+    ExportComponent *component = add("text", QPoint(10, 10));
+    canvas->ShowContextMenu(QPoint(20, 20));
+    EXPECT_TRUE(canvas->copyAction->isEnabled());
+    EXPECT_FALSE(canvas->pasteAction->isEnabled());
+    EXPECT_TRUE(canvas->deleteAction->isEnabled());
+    canvas->menu->hide();
+    canvas->OnCopy();
+    canvas->ShowContextMenu(QPoint(100, 300));
+    EXPECT_FALSE(canvas->copyAction->isEnabled());
+    EXPECT_TRUE(canvas->pasteAction->isEnabled());
+    EXPECT_FALSE(canvas->deleteAction->isEnabled());
+    canvas->menu->hide();
+    canvas->OnPaste();
+    EXPECT_EQ(canvas->components.last()->pos(), QPoint(120, 320));
+    (void)component;
+}
+
+TEST_F(CanvasTest, ArrowKeysMoveTheSelectionWithinTheCanvas)
+{
+    struct Case {
+        QPoint at;
+        int key;
+        QPoint expected;
+    } cases[] = {
+        {{5, 50}, Qt::Key_Left, {1, 50}},
+        {{50, 50}, Qt::Key_Left, {40, 50}},
+        {{165, 50}, Qt::Key_Right, {169, 50}},
+        {{50, 5}, Qt::Key_Up, {50, 1}},
+        {{50, 440}, Qt::Key_Down, {50, 444}},
+    };
+    for (const Case &c : cases) {
+        ExportComponent *component = add("text", c.at);
+        KeyOn(component, c.key);
+        EXPECT_EQ(component->pos(), c.expected) << c.key;
+        EXPECT_EQ(component->Value(QStringLiteral("X")), QString::number(c.expected.x()));
+        EXPECT_EQ(component->Value(QStringLiteral("Y")), QString::number(c.expected.y()));
+    }
+}
+
+TEST_F(CanvasTest, MouseSelectsCtrlTogglesAndEmptyCanvasDeselects)
+{
+    ExportComponent *a = add("text", QPoint(10, 10));
+    ExportComponent *b = add("text", QPoint(10, 100));
+    Press(a, QPoint(5, 5));
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    EXPECT_EQ(TopTree(designer), a->tree.data());
+    Press(b, QPoint(5, 5), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_TRUE(b->IsSelected());
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
+    Press(canvas, QPoint(300, 400));
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+}
+
+TEST_F(CanvasTest, GroupMoveStopsEachControlAtTheEdge)
+{
+    ExportComponent *a = add("text", QPoint(30, 10));
+    ExportComponent *b = add("text", QPoint(5, 100));
+    a->SetSelected(true);
+    Press(a, QPoint(5, 5));
+    DragTo(a, QPoint(-20, 5));
+    Release(a, QPoint(-20, 5));
+    EXPECT_EQ(a->pos(), QPoint(5, 10));
+    EXPECT_EQ(b->pos(), QPoint(1, 100));
+    EXPECT_EQ(a->Value(QStringLiteral("X")), QStringLiteral("5"));
+    EXPECT_EQ(b->Value(QStringLiteral("X")), QStringLiteral("1"));
+}
+
+TEST_F(CanvasTest, SelectAllTakesTheVisibleCanvasOnly)
+{
+    add("text");
+    DragWidget *landscape = designer->canvases.at(1);
+    ExportComponent *hidden = landscape->AddComponent(QStringLiteral("text"), QPoint(10, 10));
+    hidden->SetSelected(false);
+    canvas->components.first()->SetSelected(false);
+    canvas->OnSelectAllShortcut();
+    landscape->OnSelectAllShortcut();
+    EXPECT_TRUE(canvas->components.first()->IsSelected());
+    EXPECT_FALSE(hidden->IsSelected());
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// A recording host with a Model ID and a few channels, message boxes and the
+// designer's questions answered from queues, and helpers to drive the widgets.
+#ifndef DESIGNER_SUPPORT_H
+#define DESIGNER_SUPPORT_H
+
+#include "DesignerVariant.h"
+#include "dialogs_support.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DragWidget;
+class ExportComponent;
+class ExportWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+struct RecordedBox {
+    HWND owner;
+    std::string text;
+    std::string caption;
+    UINT type;
+};
+
+struct RecordedQuestion {
+    QWidget *parent;
+    QString title;
+    QString label;
+    QStringList items;
+    Qt::WindowFlags flags;
+};
+
+class DesignerTest : public DialogsTest {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A designer without a dialog window, owned by the test.
+    ExportWidget *newDesigner(const QString &choice = QStringLiteral("Aspect ratio 1.5"),
+                              DesignerVariant variant = PagesmithDesigner);
+
+    // Answers: an empty text cancels. Without answers, questions cancel.
+    std::deque<QString> itemAnswers;
+    std::deque<QString> folderAnswers;
+    std::deque<int> boxAnswers; // IDOK when empty
+    std::vector<RecordedQuestion> questions;
+    std::vector<QString> folderCaptions;
+    std::vector<RecordedBox> boxes;
+
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<ExportWidget>> designers;
+};
+
+// The tree on top of the property pane.
+QWidget *TopTree(ExportWidget *designer);
+// The file's bytes, "" when it cannot be read.
+QByteArray ReadAll(const QString &path);
+// The file names in folder, sorted.
+QStringList FilesIn(const QString &folder);
+// Sends a press, moves and a release to widget, positions in its coordinates.
+void Press(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void DragTo(QWidget *widget, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void Release(QWidget *widget, QPoint at);
+void KeyOn(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Drops the palette icon at labelPosition so that its top-left lands at topLeft.
+void DropIcon(DragWidget *canvas, QPoint labelPosition, QPoint topLeft);
+// Edits a value row as a user would: click in column 1, type, press Return.
+void EditRow(ExportComponent *component, const QString &row, const QString &text);
+QTreeWidgetItem *NavigatorItem(ExportWidget *designer, const QStringList &path);
+
+#endif // DESIGNER_SUPPORT_H
