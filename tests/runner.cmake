@@ -28,14 +28,18 @@ target_compile_definitions(kv_runner_plugin PRIVATE KV_SCRIPTORA KV_MODULE_NAME=
 target_link_libraries(kv_runner_plugin PRIVATE kv_includes kvmfc kvqtwinmigrate kvwin32 Python3::Python)
 target_link_options(kv_runner_plugin PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
 
+# Both tests load the stand-in and run the scripts kept for them.
+set(KV_RUNNER_TEST_ENV
+    "KV_RUNNER_PLUGIN=${KV_RUNNER_PLUGIN_DIR}/libScriptoraPanel.so"
+    "KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner"
+    "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/runner-tsan.supp")
+
 kv_add_test(runner_engine_test
     SOURCES ${CMAKE_SOURCE_DIR}/tests/runner_engine_test.cpp
             ${CMAKE_SOURCE_DIR}/tests/runner_fixture.h
     LIBS kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
     LABELS runner
-    ENV "KV_RUNNER_PLUGIN=${KV_RUNNER_PLUGIN_DIR}/libScriptoraPanel.so"
-        "KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner"
-        "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/runner-tsan.supp")
+    ENV ${KV_RUNNER_TEST_ENV})
 add_dependencies(runner_engine_test kv_runner_plugin)
 
 kv_add_test(runner_debugger_test
@@ -43,7 +47,5 @@ kv_add_test(runner_debugger_test
             ${CMAKE_SOURCE_DIR}/tests/runner_fixture.h
     LIBS kvhostsim kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
     LABELS runner
-    ENV "KV_RUNNER_PLUGIN=${KV_RUNNER_PLUGIN_DIR}/libScriptoraPanel.so"
-        "KV_RUNNER_SCRIPTS=${CMAKE_SOURCE_DIR}/tests/scripts/runner"
-        "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/runner-tsan.supp")
+    ENV ${KV_RUNNER_TEST_ENV})
 add_dependencies(runner_debugger_test kv_runner_plugin)
