@@ -3,6 +3,7 @@
 #include "CExportDialog.h"
 #include "EntryPoints.h"
 #include "Export.h"
+#include "ExportDialogOpening.h"
 #include "Globals.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ void DesignCommand()
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     else
         SetUpQt(GetPluginsFolder());
+    AskAndOpenDesigner(PagesmithDesigner);
 }
 
 } // namespace
