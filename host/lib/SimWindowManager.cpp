@@ -11,24 +11,30 @@ constexpr int kPlacementY = 48;
 const std::string kPrefix = "KVWindowManager::";
 
 template <typename Face>
-void Forget(std::vector<Face *> &list, Face *face)
+int Keep(RecordingHost &owner, const char *call, std::vector<Face *> &list, Face *face)
 {
+    owner.record(kPrefix + call);
+    list.push_back(face);
+    return owner.result(kPrefix + call, 0);
+}
+
+template <typename Face>
+int Forget(RecordingHost &owner, const char *call, std::vector<Face *> &list, Face *face)
+{
+    owner.record(kPrefix + call);
     list.erase(std::remove(list.begin(), list.end(), face), list.end());
+    return owner.result(kPrefix + call, 0);
 }
 } // namespace
 
 int SimWindowManager::RegisterControlWindow(KVControlWindow *window)
 {
-    m_owner.record(kPrefix + "RegisterControlWindow");
-    m_owner.controlWindows.push_back(window);
-    return m_owner.result(kPrefix + "RegisterControlWindow", 0);
+    return Keep(m_owner, "RegisterControlWindow", m_owner.controlWindows, window);
 }
 
 int SimWindowManager::UnregisterControlWindow(KVControlWindow *window)
 {
-    m_owner.record(kPrefix + "UnregisterControlWindow");
-    Forget(m_owner.controlWindows, window);
-    return m_owner.result(kPrefix + "UnregisterControlWindow", 0);
+    return Forget(m_owner, "UnregisterControlWindow", m_owner.controlWindows, window);
 }
 
 int SimWindowManager::BeginMoveSize(KVWindow *window)
@@ -60,16 +66,12 @@ int SimWindowManager::RemoveWindow(KVWindow *window)
 
 int SimWindowManager::RegisterLayoutManager(KVLayoutManager *manager)
 {
-    m_owner.record(kPrefix + "RegisterLayoutManager");
-    m_owner.layoutManagers.push_back(manager);
-    return m_owner.result(kPrefix + "RegisterLayoutManager", 0);
+    return Keep(m_owner, "RegisterLayoutManager", m_owner.layoutManagers, manager);
 }
 
 int SimWindowManager::UnregisterLayoutManager(KVLayoutManager *manager)
 {
-    m_owner.record(kPrefix + "UnregisterLayoutManager");
-    Forget(m_owner.layoutManagers, manager);
-    return m_owner.result(kPrefix + "UnregisterLayoutManager", 0);
+    return Forget(m_owner, "UnregisterLayoutManager", m_owner.layoutManagers, manager);
 }
 
 int SimWindowManager::NotifyDisconnected(int which)
