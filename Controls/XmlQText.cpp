@@ -1,8 +1,7 @@
 #include "XmlQText.h"
 
-#include <QPalette>
-
 #include "ControlAttributes.h"
+#include "EditColours.h"
 
 XmlQText::XmlQText(QWidget *parent, XmlControlRecord *record)
     : QLabel(parent), XmlControl(record)
@@ -11,12 +10,7 @@ XmlQText::XmlQText(QWidget *parent, XmlControlRecord *record)
     setGeometry(ControlAttributes::Geometry(record));
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setWordWrap(true);
-    if (txtColor) {
-        // Only the roles set on a fresh palette stop being inherited.
-        QPalette colours;
-        colours.setColor(QPalette::WindowText, *txtColor);
-        setPalette(colours);
-    }
+    EditColours::Apply(this, QPalette::WindowText, txtColor, QPalette::Window, std::nullopt);
     setText(caption);
 }
 
