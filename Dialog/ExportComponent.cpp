@@ -413,7 +413,8 @@ void ExportComponent::ChooseChannel(const QString &text)
     QComboBox *combo = ChannelCombo();
     if (!combo)
         return;
-    for (int i = 0; i < combo->count(); ++i) {
+    // An empty value (a control exported without a channel) stays without one.
+    for (int i = 0; !text.isEmpty() && i < combo->count(); ++i) {
         if (combo->itemText(i).contains(text, Qt::CaseInsensitive)) {
             combo->setCurrentIndex(i);
             return;

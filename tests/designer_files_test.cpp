@@ -1,1 +1,442 @@
+// Export of the design as page files and their import, with the questions and
+// messages on the way.
 #include "designer_support.h"
+
+#include "DragWidget.h"
+#include "ExportComponent.h"
+#include "ExportWidget.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kPortraitMode = QStringLiteral("Portrait");
+const QString kLandscapeMode = QStringLiteral("Landscape");
+const QString kBothModes = QStringLiteral("Portrait and Landscape");
+
+class FilesTest : public DesignerTest {
+protected:
+    void SetUp() override
+    {
+        DesignerTest::SetUp();
+        designer = newDesigner();
+    }
+
+    QString target() const { return dir.path() + QStringLiteral("/M7"); }
+    QByteArray file(const QString &name) const { return ReadAll(target() + '/' + name); }
+
+    // Page 0: three controls in portrait, two in landscape; page 1: a dial in portrait.
+    void buildDesign()
+    {
+        designer->OnTreeHeaderClick(0);
+        DragWidget *portrait = designer->canvases.at(0);
+        ExportComponent *text = portrait->AddComponent(QStringLiteral("text"), QPoint(10, 10));
+        text->SetValue(QStringLiteral("caption"), QStringLiteral("Speed"));
+        text->StyleCombo()->setCurrentIndex(1);
+        portrait->AddComponent(QStringLiteral("slider"), QPoint(10, 60));
+        ExportComponent *edit = portrait->AddComponent(QStringLiteral("editbox"), QPoint(10, 120));
+        edit->DirectionCombo()->setCurrentIndex(1);
+        edit->ChannelCombo()->setCurrentIndex(-1);
+        DragWidget *landscape = designer->canvases.at(1);
+        landscape->AddComponent(QStringLiteral("cargauge"), QPoint(20, 20));
+        ExportComponent *lcd = landscape->AddComponent(QStringLiteral("lcd"), QPoint(200, 20));
+        lcd->ChannelCombo()->setCurrentIndex(1);
+        designer->canvases.at(2)->AddComponent(QStringLiteral("dial"), QPoint(30, 30));
+    }
+
+    void exportAs(const QString &mode, const QString &folder = QString())
+    {
+        itemAnswers = {mode};
+        folderAnswers = {folder.isEmpty() ? dir.path() : folder};
+        designer->OnClickExport();
+    }
+
+    void importFrom(const QString &folder)
+    {
+        folderAnswers = {folder};
+        designer->OnClickImport();
+    }
+
+    ExportWidget *designer = nullptr;
+};
+
+const char kPortraitTop[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plugin aspect_ratio="1.5">
+    <section name="Section">
+        <page name="Page 0">
+            <attr name="orientation" value="portrait"/>
+            <attr name="filename" value="M7_Page0_p.xml"/>
+        </page>
+        <page name="Page 1">
+            <attr name="orientation" value="portrait"/>
+            <attr name="filename" value="M7_Page1_p.xml"/>
+        </page>
+    </section>
+</plugin>
+)";
+
+const char kPage0Portrait[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<page>
+    <control type="text" rect="10 10 150 35">
+        <attr name="id" value="0"/>
+        <attr name="caption" value="Speed"/>
+        <attr name="style" value="bold"/>
+    </control>
+    <control type="slider" rect="10 60 150 35">
+        <attr name="id" value="1"/>
+        <attr name="style" value="horizontal"/>
+        <attr name="range" value="0 100 1"/>
+        <attr name="read_channel" value="Engine speed"/>
+    </control>
+    <control type="editbox" rect="10 120 150 35">
+        <attr name="id" value="2"/>
+        <attr name="write_channel" value=""/>
+    </control>
+</page>
+)";
+
+const char kPage0Landscape[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<page>
+    <control type="cargauge" rect="20 20 150 150">
+        <attr name="id" value="3"/>
+        <attr name="range" value="0 100 1 0 100"/>
+        <attr name="read_channel" value="Engine speed"/>
+    </control>
+    <control type="lcd" rect="200 20 64 64">
+        <attr name="id" value="4"/>
+        <attr name="read_channel" value="Vehicle speed"/>
+    </control>
+</page>
+)";
+
+const char kPage1Portrait[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<page>
+    <control type="dial" rect="30 30 50 50">
+        <attr name="id" value="5"/>
+        <attr name="range" value="0 100 1"/>
+        <attr name="read_channel" value="Engine speed"/>
+    </control>
+</page>
+)";
+
+TEST_F(FilesTest, PortraitExportWritesTheTopFileAndPortraitPagesOnly)
+{
+    buildDesign();
+    exportAs(kPortraitMode);
+    EXPECT_EQ(file("TopXml_M7.xml"), QByteArray(kPortraitTop));
+    EXPECT_EQ(file("M7_Page0_p.xml"), QByteArray(kPage0Portrait));
+    EXPECT_EQ(file("M7_Page1_p.xml"), QByteArray(kPage1Portrait));
+    EXPECT_EQ(FilesIn(target()),
+              (QStringList{"M7_Page0_p.xml", "M7_Page1_p.xml", "TopXml_M7.xml"}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Export XML files for Android successfully.");
+    EXPECT_EQ(boxes[0].caption, "Export");
+    EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONINFORMATION));
+}
+
+TEST_F(FilesTest, ExportAsksForTheModeAndTheFolder)
+{
+    exportAs(kBothModes);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].title, QStringLiteral("Export to XML files"));
+    EXPECT_EQ(questions[0].label.size(), 60);
+    EXPECT_TRUE(questions[0].label.startsWith(QStringLiteral("Select a mode to export ")));
+    EXPECT_EQ(questions[0].items, (QStringList{kPortraitMode, kLandscapeMode, kBothModes}));
+    EXPECT_EQ(questions[0].flags, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint
+                                          | Qt::WindowCloseButtonHint);
+    ASSERT_EQ(folderCaptions.size(), 1u);
+    EXPECT_EQ(folderCaptions[0],
+              QStringLiteral("Choose Or Create Directory|/home|")
+                      + QString::number(int(QFileDialog::DontResolveSymlinks)));
+}
+
+TEST_F(FilesTest, LandscapeAndBothModesNameTheirPageFiles)
+{
+    buildDesign();
+    exportAs(kLandscapeMode);
+    EXPECT_EQ(FilesIn(target()),
+              (QStringList{"M7_Page0_l.xml", "M7_Page1_l.xml", "TopXml_M7.xml"}));
+    EXPECT_EQ(file("M7_Page0_l.xml"), QByteArray(kPage0Landscape));
+    EXPECT_TRUE(file("TopXml_M7.xml").contains(
+            "            <attr name=\"orientation\" value=\"landscape\"/>\n"
+            "            <attr name=\"filename\" value=\"M7_Page0_l.xml\"/>\n"));
+    exportAs(kBothModes);
+    EXPECT_EQ(FilesIn(target()).size(), 5);
+    EXPECT_TRUE(file("TopXml_M7.xml").contains(
+            "            <attr name=\"filename\" value=\"M7_Page1_p.xml\"/>\n"
+            "            <attr name=\"orientation\" value=\"landscape\"/>\n"));
+}
+
+TEST_F(FilesTest, SectionWithoutPagesGivesAnEmptySection)
+{
+    designer->RemovePage(NavigatorItem(designer, {"Section", "Page 0"}));
+    exportAs(kPortraitMode);
+    EXPECT_EQ(file("TopXml_M7.xml"), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                "<plugin aspect_ratio=\"1.5\">\n"
+                                                "    <section name=\"Section\"/>\n"
+                                                "</plugin>\n"));
+    EXPECT_EQ(FilesIn(target()), QStringList{"TopXml_M7.xml"});
+}
+
+TEST_F(FilesTest, DuplicatePageNamesStopTheExportBeforeAnyQuestion)
+{
+    struct Case {
+        const char *second;
+        bool duplicate;
+    } cases[] = {{"page 1", false}, {"Page 1", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.second);
+        boxes.clear();
+        questions.clear();
+        designer->OnTreeHeaderClick(0);
+        designer->OnTreeHeaderClick(0);
+        QTreeWidgetItem *section = designer->SectionItem();
+        section->child(1)->setText(0, QStringLiteral("Page 1"));
+        section->child(2)->setText(0, QString::fromLatin1(c.second));
+        designer->OnClickExport();
+        if (c.duplicate) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, "Export error.\r\n\nPage name \"Page 1\" is duplicated.");
+            EXPECT_EQ(boxes[0].caption, "Error");
+            EXPECT_EQ(boxes[0].owner, nullptr);
+            EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONERROR));
+            EXPECT_TRUE(questions.empty());
+        } else {
+            EXPECT_EQ(questions.size(), 1u);
+        }
+        designer->RemovePage(section->child(2));
+        designer->RemovePage(section->child(1));
+    }
+}
+
+TEST_F(FilesTest, CancelledQuestionsAndAnEmptyModelIdWriteNothing)
+{
+    struct Case {
+        const char *name;
+        QString mode;
+        QString folder;
+        std::string modelId;
+    } cases[] = {
+        {"mode cancelled", QString(), QStringLiteral("x"), "M7"},
+        {"folder cancelled", kPortraitMode, QString(), "M7"},
+        {"empty Model ID", kPortraitMode, QStringLiteral("x"), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        host->setModelId(c.modelId);
+        itemAnswers = {c.mode};
+        folderAnswers = {c.folder.isEmpty() ? QString() : dir.path()};
+        boxes.clear();
+        designer->OnClickExport();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
+        EXPECT_FALSE(QDir(target()).exists());
+    }
+}
+
+TEST_F(FilesTest, ExistingTargetFolderIsClearedOnlyAfterOk)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("M7")));
+    QFile foreign(target() + QStringLiteral("/notes.xml"));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.close();
+    QFile kept(target() + QStringLiteral("/readme.txt"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+
+    boxAnswers = {IDCANCEL};
+    exportAs(kPortraitMode);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Do you want to replace XML files?");
+    EXPECT_EQ(boxes[0].caption, "Export XML files");
+    EXPECT_EQ(boxes[0].type, UINT(MB_OKCANCEL | MB_ICONINFORMATION));
+    EXPECT_EQ(FilesIn(target()), (QStringList{"notes.xml", "readme.txt"}));
+
+    exportAs(kPortraitMode);
+    EXPECT_EQ(FilesIn(target()), (QStringList{"M7_Page0_p.xml", "TopXml_M7.xml", "readme.txt"}));
+}
+
+TEST_F(FilesTest, FileThatCannotBeWrittenIsReportedInsteadOfSuccess)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("M7/TopXml_M7.xml")));
+    exportAs(kPortraitMode);
+    ASSERT_EQ(boxes.size(), 2u); // the replace question, then the error
+    EXPECT_EQ(boxes[1].caption, "Error");
+    EXPECT_EQ(boxes[1].text, "Export error.\r\n\nCan not write the file \""
+                      + (target() + QStringLiteral("/TopXml_M7.xml")).toStdString() + "\".");
+    EXPECT_EQ(designer->currentCanvas, designer->canvases.at(0));
+    EXPECT_FALSE(designer->currentCanvas->isHidden());
+}
+
+TEST_F(FilesTest, ExportLeavesTheDesignAndTheShownCanvasAsTheyWere)
+{
+    buildDesign();
+    designer->SelectCanvas(NavigatorItem(designer, {"Section", "Page 1", "Landscape"}));
+    exportAs(kBothModes);
+    EXPECT_EQ(designer->currentCanvas, designer->canvases.at(3));
+    for (int i = 0; i < designer->canvases.size(); ++i)
+        EXPECT_EQ(designer->canvases.at(i)->isHidden(), i != 3) << i;
+}
+
+TEST_F(FilesTest, ImportOfBothModesGivesEveryCanvasBackAndExportsTheSameFiles)
+{
+    buildDesign();
+    exportAs(kBothModes);
+    const QString first = target();
+    const QStringList names = FilesIn(first);
+
+    auto *other = newDesigner(QStringLiteral("Aspect ratio 1.777"));
+    std::swap(designer, other);
+    importFrom(first);
+    EXPECT_EQ(designer->aspectRatio, QStringLiteral("1.5"));
+    EXPECT_EQ(designer->pageProperties->topLevelItem(0)->text(1), QStringLiteral("1.5"));
+    ASSERT_EQ(designer->canvases.size(), 4);
+    EXPECT_EQ(designer->canvases.at(0)->components.size(), 3);
+    EXPECT_EQ(designer->canvases.at(1)->components.size(), 2);
+    EXPECT_EQ(designer->canvases.at(2)->components.size(), 1);
+    EXPECT_EQ(designer->canvases.at(3)->components.size(), 0);
+    EXPECT_EQ(designer->canvases.at(0)->geometry(), QRect(130, 50, 320, 480));
+    EXPECT_EQ(designer->canvases.at(1)->geometry(), QRect(50, 130, 480, 320));
+    EXPECT_EQ(designer->currentCanvas, designer->canvases.at(0));
+    EXPECT_FALSE(designer->canvases.at(0)->isHidden());
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
+    for (DragWidget *canvas : designer->canvases)
+        for (ExportComponent *component : canvas->components)
+            EXPECT_FALSE(component->IsSelected());
+    ExportComponent *text = designer->canvases.at(0)->components.at(0);
+    EXPECT_EQ(text->StyleCombo()->currentText(), QStringLiteral("bold"));
+
+    QDir(dir.path()).mkdir(QStringLiteral("again"));
+    boxes.clear();
+    exportAs(kBothModes, dir.path() + QStringLiteral("/again"));
+    const QString second = dir.path() + QStringLiteral("/again/M7");
+    EXPECT_EQ(FilesIn(second), names);
+    for (const QString &name : names)
+        EXPECT_EQ(ReadAll(second + '/' + name), ReadAll(first + '/' + name)) << name.toStdString();
+}
+
+TEST_F(FilesTest, ImportOfOneOrientationFillsThatCanvasOnly)
+{
+    struct Case {
+        QString mode;
+        int filled;
+    } cases[] = {{kPortraitMode, 0}, {kLandscapeMode, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode.toStdString());
+        designer->canvases.at(0)->AddComponent(QStringLiteral("text"), QPoint(5, 5));
+        designer->canvases.at(1)->AddComponent(QStringLiteral("lcd"), QPoint(5, 5));
+        exportAs(c.mode);
+        importFrom(target());
+        ASSERT_EQ(designer->canvases.size(), 2);
+        EXPECT_EQ(designer->canvases.at(c.filled)->components.size(), 1);
+        EXPECT_EQ(designer->canvases.at(1 - c.filled)->components.size(), 0);
+        EXPECT_EQ(designer->currentCanvas, designer->canvases.at(0));
+        EXPECT_EQ(designer->SectionItem()->child(0)->childCount(), 2);
+    }
+}
+
+void WriteFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+TEST_F(FilesTest, ImportedAttributesSetTheRowsAndTheChannels)
+{
+    WriteFile(dir.path() + "/TopXml_M7.xml",
+              "<plugin aspect_ratio=\"1.777\"><section name=\"Dash\">"
+              "<page name=\"Main\"><attr name=\"orientation\" value=\"landscape\"/>"
+              "<attr name=\"filename\" value=\"p.xml\"/></page>"
+              "<page name=\"Ghost\"><attr name=\"orientation\" value=\"portrait\"/></page>"
+              "</section></plugin>");
+    WriteFile(dir.path() + "/p.xml",
+              "<page>"
+              "<control type=\"slider\" rect=\"10 20 150 35\"><attr name=\"range\" value=\"5 50\"/>"
+              "<attr name=\"write_channel\" value=\"SPEED\"/></control>"
+              "<control type=\"cargauge\" rect=\"200 10 150 150\">"
+              "<attr name=\"range\" value=\"0 200 2 10 150\"/>"
+              "<attr name=\"read_channel\" value=\"nothing\"/></control>"
+              "<control type=\"lcd\" rect=\"1 1 64 64\"><attr name=\"read_channel\" value=\"cool\"/>"
+              "<attr name=\"read_channel\" value=\"Engine\"/></control>"
+              "<control type=\"button\" rect=\"1 1 64 64\"/>"
+              "<control type=\"text\" rect=\"1 100 150 35\"><attr name=\"caption\" value=\"Hi\"/>"
+              "<attr name=\"style\" value=\"italic\"/></control>"
+              "</page>");
+    importFrom(dir.path());
+    EXPECT_EQ(designer->SectionItem()->text(0), QStringLiteral("Dash"));
+    ASSERT_EQ(designer->SectionItem()->childCount(), 1); // "Ghost" names no file
+    ASSERT_EQ(designer->canvases.size(), 2);
+    DragWidget *landscape = designer->canvases.at(1);
+    EXPECT_EQ(landscape->geometry(), QRect(5, 130, 569, 320));
+    EXPECT_EQ(designer->canvases.at(0)->geometry(), QRect(130, 5, 320, 569));
+    ASSERT_EQ(landscape->components.size(), 4); // the button is not a type of this designer
+    ExportComponent *slider = landscape->components.at(0);
+    EXPECT_EQ(slider->geometry(), QRect(10, 20, 150, 35));
+    EXPECT_EQ(slider->Value(QStringLiteral("minimum")), QStringLiteral("5"));
+    EXPECT_EQ(slider->Value(QStringLiteral("maximum")), QStringLiteral("50"));
+    EXPECT_EQ(slider->Value(QStringLiteral("stepsize")), QStringLiteral("1"));
+    EXPECT_EQ(slider->Direction(), QStringLiteral("Write Channel"));
+    // "SPEED" is in two names: the first one is taken.
+    EXPECT_EQ(slider->ChannelCombo()->currentText(), QStringLiteral("Engine speed"));
+    ExportComponent *gauge = landscape->components.at(1);
+    EXPECT_EQ(gauge->Value(QStringLiteral("lowValue")), QStringLiteral("10"));
+    EXPECT_EQ(gauge->Value(QStringLiteral("highValue")), QStringLiteral("150"));
+    EXPECT_EQ(gauge->ChannelCombo()->currentIndex(), -1);
+    ExportComponent *lcd = landscape->components.at(2);
+    EXPECT_EQ(lcd->ChannelCombo()->currentText(), QStringLiteral("Coolant temperature"));
+    ExportComponent *text = landscape->components.at(3);
+    EXPECT_EQ(text->Value(QStringLiteral("caption")), QStringLiteral("Hi"));
+    EXPECT_EQ(text->StyleCombo()->currentText(), QStringLiteral("normal"));
+
+    // The unmatched channel exports empty.
+    boxes.clear();
+    exportAs(kLandscapeMode);
+    EXPECT_TRUE(file("M7_Page0_l.xml").contains(
+            "        <attr name=\"range\" value=\"0 200 2 10 150\"/>\n"
+            "        <attr name=\"read_channel\" value=\"\"/>\n"));
+}
+
+TEST_F(FilesTest, RefusedImportsKeepTheDesign)
+{
+    designer->canvases.at(0)->AddComponent(QStringLiteral("text"), QPoint(5, 5));
+    WriteFile(dir.path() + "/TopXml_M7.xml",
+              "<plugin aspect_ratio=\"1.777\"><section name=\"A\"/><section name=\"B\"/></plugin>");
+    importFrom(dir.path());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Only support one section.");
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].owner, nullptr);
+    EXPECT_EQ(designer->pageProperties->topLevelItem(0)->text(1), QStringLiteral("1.777"));
+    EXPECT_EQ(designer->canvases.size(), 2);
+    EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
+
+    WriteFile(dir.path() + "/TopXml_M7.xml",
+              "<plugin aspect_ratio=\"1.5\"><section name=\"A\"><page name=\"P\">"
+              "<attr name=\"filename\" value=\"missing.xml\"/></page></section></plugin>");
+    boxes.clear();
+    importFrom(dir.path());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("XML parsing error.\r\n\nLocation: " + dir.path().toStdString()
+                                          + "/missing.xml\r\n\n",
+                                  0),
+              0u);
+    EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
+
+    boxes.clear();
+    importFrom(dir.path() + QStringLiteral("/nowhere"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("Can not find the XML file.\r\n\nLocation: ", 0), 0u);
+
+    boxes.clear();
+    folderAnswers = {QString()};
+    designer->OnClickImport();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
+}
+
+} // namespace
