@@ -79,9 +79,12 @@ double XmlQCarGauge::Fraction(double value, const Frame &f) const
     return f.span == 0 ? 0.0 : (value - minimum) / f.span;
 }
 
-// Every step starts from a fresh painter state; only the pen carries over.
-void XmlQCarGauge::BeginStep(QPainter &painter, QPen &pen) const
+// Every step starts from a fresh painter state and the pen in its own width
+// and colour; the rest of the pen carries over.
+void XmlQCarGauge::BeginStep(QPainter &painter, QPen &pen, int width, const QColor &colour) const
 {
+    pen.setWidth(width);
+    pen.setColor(colour);
     painter.resetTransform();
     painter.setBrush(Qt::NoBrush);
     painter.setFont(font());
@@ -108,9 +111,7 @@ void XmlQCarGauge::paintEvent(QPaintEvent *)
 
 void XmlQCarGauge::PaintDisc(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(10);
-    pen.setColor(QColor(0, 153, 255));
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 10, QColor(0, 153, 255));
     QRadialGradient gradient(f.c, f.r - 20);
     gradient.setColorAt(0, QColor(0, 153, 255));
     gradient.setColorAt(1, Qt::black);
@@ -120,18 +121,14 @@ void XmlQCarGauge::PaintDisc(QPainter &painter, QPen &pen, const Frame &f) const
 
 void XmlQCarGauge::PaintScaleArcs(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(2);
-    pen.setColor(Qt::white);
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 2, Qt::white);
     painter.drawArc(Inset(25, f.w, f.h), kScaleStart, ValueScale::Truncate(f.sweep));
     painter.drawArc(Inset(35, f.w, f.h), kScaleStart, ValueScale::Truncate(f.sweep));
 }
 
 void XmlQCarGauge::PaintLowZone(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(8);
-    pen.setColor(QColor(0, 102, 255));
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 8, QColor(0, 102, 255));
     if (lowValue == minimum || f.span == 0)
         return;
     const int length = ValueScale::Truncate((lowValue - minimum) / f.span * f.sweep + 32);
@@ -141,9 +138,7 @@ void XmlQCarGauge::PaintLowZone(QPainter &painter, QPen &pen, const Frame &f) co
 // The high zone is left out when its start is 0, not when it equals the maximum.
 void XmlQCarGauge::PaintHighZone(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(8);
-    pen.setColor(QColor(204, 0, 0));
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 8, QColor(204, 0, 0));
     if (highValue == 0 || f.span == 0)
         return;
     const int start =
@@ -154,9 +149,7 @@ void XmlQCarGauge::PaintHighZone(QPainter &painter, QPen &pen, const Frame &f) c
 
 void XmlQCarGauge::PaintTicks(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(2);
-    pen.setColor(Qt::white);
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 2, Qt::white);
     painter.translate(f.c);
     for (int i = 0; i <= divisions; ++i) {
         painter.save();
@@ -170,9 +163,7 @@ void XmlQCarGauge::PaintTicks(QPainter &painter, QPen &pen, const Frame &f) cons
 // scale (0 to 25 ends at 20).
 void XmlQCarGauge::PaintLabels(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(3);
-    pen.setColor(Qt::white);
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 3, Qt::white);
     painter.setFont(GaugeFont(8));
     painter.translate(f.c);
     int label = ValueScale::Truncate(minimum);
@@ -195,18 +186,14 @@ void XmlQCarGauge::PaintLabels(QPainter &painter, QPen &pen, const Frame &f) con
 
 void XmlQCarGauge::PaintInnerDisc(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(2);
-    pen.setColor(Qt::white);
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 2, Qt::white);
     painter.setBrush(Qt::black);
     painter.drawEllipse(f.c, f.r - 90, f.r - 90);
 }
 
 void XmlQCarGauge::PaintNeedle(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(1);
-    pen.setColor(QColor(255, 0, 0));
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 1, QColor(255, 0, 0));
     painter.setBrush(QColor(255, 0, 0));
     painter.translate(f.c);
     painter.save();
@@ -215,17 +202,14 @@ void XmlQCarGauge::PaintNeedle(QPainter &painter, QPen &pen, const Frame &f) con
     painter.drawPolygon(needle, Qt::OddEvenFill);
     painter.restore();
 
-    pen.setColor(Qt::white);
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 1, Qt::white);
     painter.setBrush(Qt::white);
     painter.drawEllipse(f.c, 5, 5);
 }
 
 void XmlQCarGauge::PaintValueArc(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(8);
-    pen.setColor(QColor(51, 255, 51));
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 8, QColor(51, 255, 51));
     if (currentValue == minimum || f.span == 0)
         return;
     const int length = ValueScale::Truncate((currentValue - minimum) / f.span * f.sweep + 32);
@@ -234,9 +218,7 @@ void XmlQCarGauge::PaintValueArc(QPainter &painter, QPen &pen, const Frame &f) c
 
 void XmlQCarGauge::PaintTexts(QPainter &painter, QPen &pen, const Frame &f) const
 {
-    pen.setWidth(3);
-    pen.setColor(Qt::white);
-    BeginStep(painter, pen);
+    BeginStep(painter, pen, 3, Qt::white);
     painter.setFont(GaugeFont(15));
     painter.drawText(QRect(0, f.h - 70, f.w, 20), Qt::AlignCenter,
                      QString::number(currentValue, 'g', 6));

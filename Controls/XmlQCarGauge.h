@@ -51,7 +51,7 @@ private:
     Frame MakeFrame() const;
     // Where a value lies along the scale, 0 at minimum; 0 when the span is 0.
     double Fraction(double value, const Frame &f) const;
-    void BeginStep(QPainter &painter, QPen &pen) const;
+    void BeginStep(QPainter &painter, QPen &pen, int width, const QColor &colour) const;
 
     void PaintDisc(QPainter &painter, QPen &pen, const Frame &f) const;
     void PaintScaleArcs(QPainter &painter, QPen &pen, const Frame &f) const;
