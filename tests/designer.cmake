@@ -30,3 +30,8 @@ foreach(_test designer_canvas_test designer_files_test designer_window_test desi
     target_link_options(${_test} PRIVATE
         -Wl,--whole-archive $<TARGET_FILE:kv_dialogs_frame> -Wl,--no-whole-archive)
 endforeach()
+
+kv_add_test(designer_plugin_test
+    SOURCES ${KV_DESIGNER_TEST_DIR}/designer_plugin_test.cpp
+    LIBS kvhostsim kvwin32 Qt5::Widgets)
+add_dependencies(designer_plugin_test PagesmithPanel)
