@@ -1,5 +1,9 @@
 #include "panel_support.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "kv_testing.h"
 
 namespace {
@@ -29,4 +33,17 @@ QList<QByteArray> BoxRecorder::texts() const
     for (const RecordedBox &box : shown)
         result.append(box.text);
     return result;
+}
+
+bool PumpUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
 }

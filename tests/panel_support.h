@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <functional>
 
 #include "windows.h"
 
@@ -26,5 +27,9 @@ public:
     QList<QByteArray> texts() const;
     QList<RecordedBox> shown;
 };
+
+// Runs the event loop until done() holds or timeoutMs has passed; true when
+// done() holds.
+bool PumpUntil(const std::function<bool()> &done, int timeoutMs = 15000);
 
 #endif // PANEL_SUPPORT_H

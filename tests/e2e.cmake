@@ -1,0 +1,7 @@
+# End to end: the built plug-in in the recording host, its panel opened on a
+# layout of our own whose scripts drive the controls through the exports.
+kv_add_test(e2e_scripts_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e_scripts_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
+    LIBS kv_panel_testkit kvhostsim Qt5::Widgets
+    LABELS e2e)
+add_dependencies(e2e_scripts_test ScriptoraPanel)

@@ -1,0 +1,263 @@
+// Real Python scripts drive the live controls of the loaded plug-in through
+// the widget exports, started by the controls' own events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <cstdlib>
+
+#include "HostInstall.h"
+#include "PluginLoader.h"
+#include "RecordingHost.h"
+#include "kv_qt_window.h"
+#include "panel_support.h"
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const char kNoControl[] =
+    "label '' button '' slider 0 checked False combo 0 '' spin 0.00 bar 0 enabled False";
+
+PluginLoader &Plugin()
+{
+    static PluginLoader loader;
+    if (!loader.isLoaded()) {
+        const std::string path = std::string(std::getenv("KV_BUILD_DIR")) + "/lib/libScriptoraPanel.so";
+        EXPECT_TRUE(loader.load(path)) << loader.error();
+    }
+    return loader;
+}
+
+bool CopyFolder(const QString &from, const QString &to)
+{
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + source.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+
+class ScriptsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DOCUMENTS_DIR", documents.path().toLocal8Bit());
+        modelFolder = documents.path() + "/Korvane/Tessaro/Plugins/KV_Scriptora/E2E";
+        ASSERT_TRUE(CopyFolder(qEnvironmentVariable("KV_SOURCE_DIR") + "/tests/scripts/e2e", modelFolder));
+        ASSERT_TRUE(RegisterHostInstall(install.path().toStdString()));
+        host.recording = false;
+        host.setModelId("E2E");
+        mainWindow.resize(1000, 800);
+        host.mainWindow = KvRegisterMainWindow(&mainWindow);
+        mainWindow.show();
+        ASSERT_TRUE(Plugin().startUp(host));
+
+        Plugin().menuClicked(0);
+        ASSERT_EQ(host.controlWindows.size(), 1u);
+        panelWindow = host.controlWindows[0]->GetHwnd();
+        panel = KvWidgetFromHwnd(panelWindow);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(NotesReach(1)) << Notes().join('|').toStdString();
+        ASSERT_EQ(Notes().first(), "init");
+    }
+
+    void TearDown() override
+    {
+        Plugin().targetDisconnected();
+        PumpUntil([] { return KvPumpMessages() == 0; }, 2000);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join('|').constData();
+    }
+
+    QStringList Notes() const
+    {
+        QFile file(modelFolder + "/scripts/notes.txt");
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    bool NotesReach(int lines)
+    {
+        return PumpUntil([&] { return Notes().size() >= lines; });
+    }
+
+    template <typename T>
+    QList<T *> Shown() const
+    {
+        QList<T *> shown;
+        for (T *widget : panel->findChildren<T *>()) {
+            if (widget->isVisibleTo(panel))
+                shown.append(widget);
+        }
+        return shown;
+    }
+
+    template <typename T>
+    T *OnlyShown() const
+    {
+        const QList<T *> shown = Shown<T>();
+        return shown.size() == 1 ? shown.first() : nullptr;
+    }
+
+    QStringList LabelTexts() const
+    {
+        QStringList texts;
+        for (QLabel *label : panel->findChildren<QLabel *>())
+            texts << label->text();
+        return texts;
+    }
+
+    bool Click(const QString &caption) const
+    {
+        for (QPushButton *button : Shown<QPushButton>()) {
+            if (button->text() == caption) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void ShowPage(int section, int page) const
+    {
+        QTreeView *navigator = panel->findChild<QTreeView *>();
+        ASSERT_NE(navigator, nullptr);
+        QAbstractItemModel *model = navigator->model();
+        emit navigator->clicked(model->index(page, 0, model->index(section, 0)));
+    }
+
+    QTemporaryDir documents;
+    QTemporaryDir install;
+    QString modelFolder;
+    RecordingHost host;
+    QWidget mainWindow;
+    BoxRecorder boxes;
+    HWND panelWindow = nullptr;
+    QWidget *panel = nullptr;
+};
+
+TEST_F(ScriptsTest, ScriptReadsAndChangesTheControlsOfThePageShown)
+{
+    ASSERT_TRUE(Click("Probe"));
+    ASSERT_TRUE(NotesReach(5)) << Notes().join('|').toStdString();
+    EXPECT_EQ(Notes(), (QStringList{
+                           "init",
+                           "button 'Probe' label 'Controls'",
+                           QString::fromUtf8("button 'Grüße' label 'changed'"),
+                           "slider 42 checked True combo 3 'three' spin 2.75 bar 75 note enabled False",
+                           QString("unknown: ") + kNoControl,
+                       }));
+
+    // The script's view is the page's.
+    ASSERT_NE(OnlyShown<QSlider>(), nullptr);
+    EXPECT_EQ(OnlyShown<QSlider>()->value(), 42);
+    ASSERT_NE(OnlyShown<QCheckBox>(), nullptr);
+    EXPECT_TRUE(OnlyShown<QCheckBox>()->isChecked());
+    ASSERT_NE(OnlyShown<QComboBox>(), nullptr);
+    EXPECT_EQ(OnlyShown<QComboBox>()->count(), 3);
+    EXPECT_EQ(OnlyShown<QComboBox>()->currentText(), "three");
+    ASSERT_NE(OnlyShown<QDoubleSpinBox>(), nullptr);
+    EXPECT_DOUBLE_EQ(OnlyShown<QDoubleSpinBox>()->value(), 2.75);
+    ASSERT_NE(OnlyShown<QProgressBar>(), nullptr);
+    EXPECT_EQ(OnlyShown<QProgressBar>()->value(), 75);
+    QLineEdit *note = nullptr;
+    for (QLineEdit *edit : Shown<QLineEdit>()) {
+        if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget()))
+            note = edit;
+    }
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isEnabled());
+    EXPECT_TRUE(LabelTexts().contains("changed"));
+    QStringList captions;
+    for (QPushButton *button : Shown<QPushButton>())
+        captions << button->text();
+    EXPECT_TRUE(captions.contains(QString::fromUtf8("Grüße"))) << captions.join('|').toStdString();
+}
+
+TEST_F(ScriptsTest, EventFiredByAnExportCallRunsAfterTheCallInOrder)
+{
+    ShowPage(1, 0);
+    ASSERT_TRUE(Click("Chain"));
+    // Once the call has noted its end, the events it raised are queued, and
+    // a click's call comes after all of them.
+    ASSERT_TRUE(NotesReach(3)) << Notes().join('|').toStdString();
+    ASSERT_TRUE(Click("Who am I"));
+    ASSERT_TRUE(PumpUntil([&] { return Notes().last().startsWith("title"); }))
+        << Notes().join('|').toStdString();
+    // Each event call reads the slider after the whole call has ended.
+    EXPECT_EQ(Notes(), (QStringList{"init", "start begin", "start end", "level event 60",
+                                    "armed event True", "level event 60", "title 'Events'"}));
+}
+
+TEST_F(ScriptsTest, SameIdReachesTheControlsOfThePagePickedInTheNavigator)
+{
+    ShowPage(1, 0);
+    ASSERT_TRUE(Click("Who am I"));
+    ASSERT_TRUE(NotesReach(2)) << Notes().join('|').toStdString();
+    EXPECT_EQ(Notes().last(), "title 'Events'");
+    PumpUntil([&] { return LabelTexts().contains("seen"); });
+    EXPECT_TRUE(LabelTexts().contains("Controls")) << LabelTexts().join('|').toStdString();
+    EXPECT_FALSE(LabelTexts().contains("Events"));
+
+    ShowPage(0, 0);
+    ASSERT_TRUE(Click("Who am I"));
+    ASSERT_TRUE(NotesReach(3)) << Notes().join('|').toStdString();
+    EXPECT_EQ(Notes().last(), "title 'Controls'");
+    EXPECT_TRUE(PumpUntil([&] { return LabelTexts().count("seen") == 2; }))
+        << LabelTexts().join('|').toStdString();
+}
+
+TEST_F(ScriptsTest, ExportsFindNoControlOnceThePanelsWindowIsClosed)
+{
+    ASSERT_TRUE(Click("Linger"));
+    ASSERT_TRUE(NotesReach(2)) << Notes().join('|').toStdString();
+    PostMessageA(panelWindow, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(panelWindow); }));
+
+    QFile go(modelFolder + "/scripts/go");
+    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
+    go.close();
+    ASSERT_TRUE(NotesReach(5)) << Notes().join('|').toStdString();
+    EXPECT_EQ(Notes(), (QStringList{"init", "waiting", QString("closed: ") + kNoControl,
+                                    QString("after setters: ") + kNoControl, "done"}));
+
+    // Called from the GUI thread itself, too.
+    EXPECT_EQ(Plugin().entry<int(const char *)>("SliderValue")("level"), 0);
+    char *text = Plugin().entry<char *(const char *)>("Text")("title");
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "");
+    std::free(text);
+}
+
+TEST_F(ScriptsTest, TwoClicksInQuickSuccessionRunTwoCallsInOrder)
+{
+    ShowPage(1, 0);
+    ASSERT_TRUE(Click("First"));
+    ASSERT_TRUE(Click("Second"));
+    ASSERT_TRUE(NotesReach(5)) << Notes().join('|').toStdString();
+    EXPECT_EQ(Notes(), (QStringList{"init", "first begin", "first end 'first'", "second begin 'first'",
+                                    "second end"}));
+    EXPECT_TRUE(PumpUntil([&] { return LabelTexts().contains("second"); }));
+}
+
+} // namespace

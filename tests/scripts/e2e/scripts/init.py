@@ -1,0 +1,5 @@
+import notes
+
+
+def init():
+    notes.note("init")
