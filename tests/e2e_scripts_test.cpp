@@ -9,25 +9,18 @@
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <cstdlib>
 
 #include "HostInstall.h"
 #include "PluginLoader.h"
 #include "RecordingHost.h"
 #include "kv_qt_window.h"
+#include "e2e_support.h"
 #include "panel_support.h"
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -56,7 +49,7 @@ bool CopyFolder(const QString &from, const QString &to)
     return true;
 }
 
-class ScriptsTest : public ::testing::Test {
+class ScriptsTest : public ::testing::Test, protected PanelProbe {
 protected:
     void SetUp() override
     {
@@ -101,51 +94,6 @@ protected:
         return PumpUntil([&] { return Notes().size() >= lines; });
     }
 
-    template <typename T>
-    QList<T *> Shown() const
-    {
-        QList<T *> shown;
-        for (T *widget : panel->findChildren<T *>()) {
-            if (widget->isVisibleTo(panel))
-                shown.append(widget);
-        }
-        return shown;
-    }
-
-    template <typename T>
-    T *OnlyShown() const
-    {
-        const QList<T *> shown = Shown<T>();
-        return shown.size() == 1 ? shown.first() : nullptr;
-    }
-
-    QStringList LabelTexts() const
-    {
-        QStringList texts;
-        for (QLabel *label : panel->findChildren<QLabel *>())
-            texts << label->text();
-        return texts;
-    }
-
-    bool Click(const QString &caption) const
-    {
-        for (QPushButton *button : Shown<QPushButton>()) {
-            if (button->text() == caption) {
-                button->click();
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void ShowPage(int section, int page) const
-    {
-        QTreeView *navigator = panel->findChild<QTreeView *>();
-        ASSERT_NE(navigator, nullptr);
-        QAbstractItemModel *model = navigator->model();
-        emit navigator->clicked(model->index(page, 0, model->index(section, 0)));
-    }
-
     QTemporaryDir documents;
     QTemporaryDir install;
     QString modelFolder;
@@ -153,7 +101,6 @@ protected:
     QWidget mainWindow;
     BoxRecorder boxes;
     HWND panelWindow = nullptr;
-    QWidget *panel = nullptr;
 };
 
 TEST_F(ScriptsTest, ScriptReadsAndChangesTheControlsOfThePageShown)
@@ -196,7 +143,7 @@ TEST_F(ScriptsTest, ScriptReadsAndChangesTheControlsOfThePageShown)
 
 TEST_F(ScriptsTest, EventFiredByAnExportCallRunsAfterTheCallInOrder)
 {
-    ShowPage(1, 0);
+    ASSERT_TRUE(ShowPage(1, 0));
     ASSERT_TRUE(Click("Chain"));
     // Once the call has noted its end, the events it raised are queued, and
     // a click's call comes after all of them.
@@ -211,7 +158,7 @@ TEST_F(ScriptsTest, EventFiredByAnExportCallRunsAfterTheCallInOrder)
 
 TEST_F(ScriptsTest, SameIdReachesTheControlsOfThePagePickedInTheNavigator)
 {
-    ShowPage(1, 0);
+    ASSERT_TRUE(ShowPage(1, 0));
     ASSERT_TRUE(Click("Who am I"));
     ASSERT_TRUE(NotesReach(2)) << Notes().join('|').toStdString();
     EXPECT_EQ(Notes().last(), "title 'Events'");
@@ -219,7 +166,7 @@ TEST_F(ScriptsTest, SameIdReachesTheControlsOfThePagePickedInTheNavigator)
     EXPECT_TRUE(LabelTexts().contains("Controls")) << LabelTexts().join('|').toStdString();
     EXPECT_FALSE(LabelTexts().contains("Events"));
 
-    ShowPage(0, 0);
+    ASSERT_TRUE(ShowPage(0, 0));
     ASSERT_TRUE(Click("Who am I"));
     ASSERT_TRUE(NotesReach(3)) << Notes().join('|').toStdString();
     EXPECT_EQ(Notes().last(), "title 'Controls'");
@@ -251,7 +198,7 @@ TEST_F(ScriptsTest, ExportsFindNoControlOnceThePanelsWindowIsClosed)
 
 TEST_F(ScriptsTest, TwoClicksInQuickSuccessionRunTwoCallsInOrder)
 {
-    ShowPage(1, 0);
+    ASSERT_TRUE(ShowPage(1, 0));
     ASSERT_TRUE(Click("First"));
     ASSERT_TRUE(Click("Second"));
     ASSERT_TRUE(NotesReach(5)) << Notes().join('|').toStdString();

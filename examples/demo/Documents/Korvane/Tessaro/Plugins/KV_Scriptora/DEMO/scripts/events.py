@@ -38,7 +38,19 @@ def on_enrich_cell():
 
 
 def on_profile():
-    panel.log("profile chosen")
+    profile = panel.widget_text("ComboboxCurrentText", "profile")
+    panel.set_label("profile_text", "Active profile: " + profile)
+    panel.log("profile chosen: " + profile)
+
+
+def on_mark_trip():
+    panel.set_label("trip_mark", "Marked at %.1f km" % panel.channel("TripCounter"))
+    panel.log(panel.widget_text("Text", "trip_mark"))
+
+
+def on_demand():
+    demand = panel.lib.SliderValue(b"demand_slider")
+    panel.lib.ProgressbarSetValue(b"demand_bar", demand)
 
 
 def on_note_entered():

@@ -2,6 +2,9 @@
 import ctypes
 
 lib = ctypes.CDLL("libScriptoraPanel.so")
+libc = ctypes.CDLL("libc.so.6")
+libc.free.argtypes = [ctypes.c_void_p]
+libc.free.restype = None
 
 _signatures = {
     "PrintfString": ([ctypes.c_char_p], None),
@@ -13,6 +16,13 @@ _signatures = {
     "KV_NoOpChannelValue": ([ctypes.c_char_p], ctypes.c_float),
     "KV_WriteTableChannel": ([ctypes.c_char_p, ctypes.c_int, ctypes.c_uint, ctypes.c_float], None),
     "KV_TableChannelValue": ([ctypes.c_char_p, ctypes.c_int, ctypes.c_uint], ctypes.c_float),
+    # Widget functions: the first argument is the control's "id"; a text
+    # result is a new buffer that the caller frees.
+    "ComboboxCurrentText": ([ctypes.c_char_p], ctypes.c_void_p),
+    "ProgressbarSetValue": ([ctypes.c_char_p, ctypes.c_int], None),
+    "SliderValue": ([ctypes.c_char_p], ctypes.c_int),
+    "Text": ([ctypes.c_char_p], ctypes.c_void_p),
+    "TextSetText": ([ctypes.c_char_p, ctypes.c_char_p], None),
 }
 for _name, (_args, _result) in _signatures.items():
     _function = getattr(lib, _name)
@@ -50,3 +60,16 @@ def table_value(name, select, index):
 
 def write_table(name, select, index, value):
     lib.KV_WriteTableChannel(name.encode("utf-8"), select, index, value)
+
+
+def widget_text(getter, control):
+    """A text-valued widget function's result for one control, as a str."""
+    pointer = getattr(lib, getter)(control.encode("utf-8"))
+    try:
+        return ctypes.string_at(pointer).decode("utf-8")
+    finally:
+        libc.free(pointer)
+
+
+def set_label(control, text):
+    lib.TextSetText(control.encode("utf-8"), str(text).encode("utf-8"))
