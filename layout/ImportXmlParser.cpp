@@ -8,6 +8,7 @@
 #include <QDomNodeList>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -77,14 +78,16 @@ bool ImportXmlParser::Parse(const QByteArray &path)
     aspectRatio = root.attribute(QStringLiteral("aspect_ratio"));
     if (!CheckPages(root, topPath))
         return false;
+    PageFileCache cache;
     const QDomNodeList sectionElements = root.elementsByTagName(SectionTag);
     for (int i = 0; i < sectionElements.length(); ++i)
-        sections.append(ReadSection(sectionElements.item(i).toElement(), topPath));
+        sections.append(ReadSection(sectionElements.item(i).toElement(), topPath, &cache));
     return true;
 }
 
 bool ImportXmlParser::CheckPages(const QDomElement &root, const QString &topPath)
 {
+    QSet<QString> checked;
     const QDomNodeList sectionElements = root.elementsByTagName(SectionTag);
     for (int i = 0; i < sectionElements.length(); ++i) {
         const QDomNodeList pages = sectionElements.item(i).toElement().elementsByTagName(PageTag);
@@ -96,6 +99,9 @@ bool ImportXmlParser::CheckPages(const QDomElement &root, const QString &topPath
                     continue;
                 const QString pagePath =
                         PageFilePath(topPath, attr.attribute(QStringLiteral("value")));
+                if (checked.contains(pagePath))
+                    continue;
+                checked.insert(pagePath);
                 QFile file(pagePath);
                 QString openError;
                 if (!XmlFileLoader::Open(&file, &openError)) {
@@ -116,6 +122,13 @@ bool ImportXmlParser::CheckPages(const QDomElement &root, const QString &topPath
 
 ImportSection ImportXmlParser::ReadSection(const QDomElement &section, const QString &topPath)
 {
+    PageFileCache cache;
+    return ReadSection(section, topPath, &cache);
+}
+
+ImportSection ImportXmlParser::ReadSection(const QDomElement &section, const QString &topPath,
+                                           PageFileCache *cache)
+{
     ImportSection record;
     record.name = section.attribute(QStringLiteral("name")).toUtf8();
     const QDomNodeList pages = section.elementsByTagName(PageTag);
@@ -131,19 +144,26 @@ ImportSection ImportXmlParser::ReadSection(const QDomElement &section, const QSt
             if (name == QLatin1String("orientation")) {
                 orientation = value.toUtf8();
             } else if (name == QLatin1String("filename")) {
-                QDomDocument pageDocument;
-                QString openError;
-                XmlLoadError parseError;
-                // Gone since the check: the page comes without controls.
-                if (LoadFile(PageFilePath(topPath, value), &pageDocument, &openError, &parseError))
-                    record.pages.append(
-                            ReadPage(pageDocument.documentElement(), pageName, orientation));
-                else
-                    record.pages.append(ImportPage{pageName, orientation, {}});
+                const QString pagePath = PageFilePath(topPath, value);
+                auto cached = cache->constFind(pagePath);
+                if (cached == cache->constEnd())
+                    cached = cache->insert(pagePath, ReadPageFile(pagePath));
+                record.pages.append(ImportPage{pageName, orientation, cached.value()});
             }
         }
     }
     return record;
+}
+
+QList<XmlControlRecord> ImportXmlParser::ReadPageFile(const QString &path)
+{
+    // Gone or changed since the check: the page comes without controls.
+    QDomDocument document;
+    QString openError;
+    XmlLoadError parseError;
+    if (!LoadFile(path, &document, &openError, &parseError))
+        return {};
+    return ReadPage(document.documentElement(), QByteArray(), QByteArray()).controls;
 }
 
 ImportPage ImportXmlParser::ReadPage(const QDomElement &root, const QByteArray &name,

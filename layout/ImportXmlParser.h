@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -39,7 +40,14 @@ public:
     QString aspectRatio;
 
 private:
+    // Controls of the page files already read in one build pass: a file named
+    // by many "filename" attrs is parsed once.
+    typedef QHash<QString, QList<XmlControlRecord>> PageFileCache;
+
     static bool CheckPages(const QDomElement &root, const QString &topPath);
+    static ImportSection ReadSection(const QDomElement &section, const QString &topPath,
+                                     PageFileCache *cache);
+    static QList<XmlControlRecord> ReadPageFile(const QString &path);
 };
 
 #endif // IMPORT_XML_PARSER_H

@@ -427,6 +427,16 @@ TEST_F(FilesTest, RefusedImportsKeepTheDesign)
               0u);
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
 
+    WriteFile(dir.path() + "/missing.xml", "<page><control></page>");
+    boxes.clear();
+    importFrom(dir.path());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("XML parsing error.\r\n\nLocation: " + dir.path().toStdString()
+                                          + "/missing.xml\r\n\nParse error at line 1, colum ",
+                                  0),
+              0u);
+    EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
+
     boxes.clear();
     importFrom(dir.path() + QStringLiteral("/nowhere"));
     ASSERT_EQ(boxes.size(), 1u);
