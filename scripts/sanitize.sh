@@ -50,15 +50,22 @@ run_asan() {
 run_tsan() {
     local dir=${TSAN_BUILD_DIR:-build-tsan}
     configure "$dir" -DKV_SANITIZE=thread
-    # Only what the runner's tests need: each test is an executable of its name,
-    # and its own dependencies (the stand-in plug-in) come with it.
-    local targets
-    mapfile -t targets < <(ctest --test-dir "$dir" -N -L runner | sed -n 's/^ *Test *#[0-9]*: *//p')
-    if [ ${#targets[@]} -eq 0 ]; then
+    # Only what the runner's tests need when each is an executable of its name
+    # (its dependencies, such as the stand-in plug-in, come with it); else all.
+    local tests targets
+    mapfile -t tests < <(ctest --test-dir "$dir" -N -L runner | sed -n 's/^ *Test *#[0-9]*: *//p')
+    if [ ${#tests[@]} -eq 0 ]; then
         echo "sanitize.sh: no tests labelled 'runner'" >&2
         return 1
     fi
-    nice cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
+    targets=$(ninja -C "$dir" -t targets all | sed -n 's/^\(bin\/[^:]*\): .*/\1/p')
+    for t in "${tests[@]}"; do
+        if ! grep -qx "bin/$t" <<<"$targets"; then
+            tests=(all)
+            break
+        fi
+    done
+    nice cmake --build "$dir" -j "$jobs" --target "${tests[@]}"
     built tsan
     # The tests name the runner's suppression file in their own TSAN_OPTIONS.
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" -L runner
