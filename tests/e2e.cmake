@@ -2,6 +2,7 @@
 # layout of our own whose scripts drive the controls through the exports.
 kv_add_test(e2e_scripts_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e_scripts_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/e2e_every_export.cpp ${CMAKE_CURRENT_LIST_DIR}/e2e_every_export.h
     LIBS kv_panel_testkit kvhostsim Qt5::Widgets
     LABELS e2e)
 add_dependencies(e2e_scripts_test ScriptoraPanel)

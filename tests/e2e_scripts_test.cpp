@@ -19,6 +19,7 @@
 #include "PluginLoader.h"
 #include "RecordingHost.h"
 #include "kv_qt_window.h"
+#include "e2e_every_export.h"
 #include "e2e_support.h"
 #include "panel_support.h"
 
@@ -35,6 +36,11 @@ PluginLoader &Plugin()
         EXPECT_TRUE(loader.load(path)) << loader.error();
     }
     return loader;
+}
+
+std::function<void *(const char *)> Lookup()
+{
+    return [](const char *name) { return Plugin().symbol(name); };
 }
 
 bool CopyFolder(const QString &from, const QString &to)
@@ -188,12 +194,27 @@ TEST_F(ScriptsTest, ExportsFindNoControlOnceThePanelsWindowIsClosed)
     EXPECT_EQ(Notes(), (QStringList{"init", "waiting", QString("closed: ") + kNoControl,
                                     QString("after setters: ") + kNoControl, "done"}));
 
-    // Called from the GUI thread itself, too.
-    EXPECT_EQ(Plugin().entry<int(const char *)>("SliderValue")("level"), 0);
-    char *text = Plugin().entry<char *(const char *)>("Text")("title");
-    ASSERT_NE(text, nullptr);
-    EXPECT_STREQ(text, "");
-    std::free(text);
+    // Every export, called from the GUI thread with the ids the page had.
+    for (const char *id : {"title", "probe", "level", "armed", "choice", "ratio", "bar", "note", ""}) {
+        const ExportSweep sweep = CallEveryWidgetExport(Lookup(), id);
+        EXPECT_FALSE(sweep.called.empty());
+        EXPECT_TRUE(sweep.faults.empty()) << id << ": " << ::testing::PrintToString(sweep.faults);
+    }
+}
+
+TEST_F(ScriptsTest, EveryExportAnswersNoMatchForAnUnknownIdOnThePageShown)
+{
+    // The setters hand over zeros: a setter that reached a control would show.
+    QSlider *slider = OnlyShown<QSlider>();
+    ASSERT_NE(slider, nullptr);
+    slider->setValue(5);
+    const QStringList labels = LabelTexts();
+    const ExportSweep sweep = CallEveryWidgetExport(Lookup(), "nowhere");
+    EXPECT_FALSE(sweep.called.empty());
+    EXPECT_TRUE(sweep.faults.empty()) << ::testing::PrintToString(sweep.faults);
+    EXPECT_EQ(slider->value(), 5);
+    EXPECT_EQ(LabelTexts(), labels);
+    EXPECT_TRUE(slider->isEnabled());
 }
 
 TEST_F(ScriptsTest, TwoClicksInQuickSuccessionRunTwoCallsInOrder)
