@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include <cstdlib>
+
 namespace {
 
 class OlderTest : public DesignerTest {
@@ -117,6 +119,22 @@ TEST_F(OlderTest, ModeQuestionOpensTheOlderDialog)
     folderAnswers = {dir.path()};
     older->OnClickExport();
     EXPECT_TRUE(file("TopXml_M7.xml").contains("<plugin mode=\"landscape\">"));
+}
+
+TEST_F(OlderTest, ShotOfTheOlderDesigner)
+{
+    itemAnswers = {QStringLiteral("Portrait")};
+    AskAndOpenDesigner(OlderDesigner);
+    ASSERT_NE(g_exportDialog, nullptr);
+    designer = g_exportDialog->exportWidget;
+    buildPage();
+    Pump();
+    const char *shots = std::getenv("KV_SHOTS_DIR");
+    if (!shots)
+        return;
+    QDir().mkpath(QString::fromLocal8Bit(shots));
+    EXPECT_TRUE(g_exportDialog->winWidget->grab().save(QString::fromLocal8Bit(shots)
+                                                       + QStringLiteral("/designer-older.png")));
 }
 
 TEST_F(OlderTest, ExportWritesOnePageFilePerPageWithTheOlderAttributes)
