@@ -3,6 +3,7 @@
 #include "CAboutDlg.h"
 #include "CDebuggerDialog.h"
 #include "DebugCommand.h"
+#include "ExportDialogOpening.h"
 #include "MainDialog.h"
 #include "PathJoin.h"
 #include "resources/common/DialogTemplates.h"
@@ -50,13 +51,13 @@ void LoadPlugin()
         ShowPanel(adapter);
 }
 
-// The older designer is not part of this plug-in yet: after the Model ID
-// check and the Qt set-up there is nothing to open.
+// The older designer: the mode question, then its dialog.
 void OpenDesigner()
 {
     if (GetModelId().isEmpty())
         return;
     SetUpQt(GetPluginsFolder());
+    AskAndOpenDesigner(OlderDesigner);
 }
 
 void PostClose(DialogHosting *dialog)
@@ -142,8 +143,7 @@ KV_EXPORT void KVEXPORTCALL TargetDisconnected()
 {
     PostClose(g_mainDialog);
     PostClose(g_debuggerDialog);
-    // The older designer's dialog is not built into this plug-in yet, so
-    // g_exportDialog never holds a window here.
+    PostCloseDesigner();
     if (g_windowManager)
         g_windowManager->NotifyDisconnected(-1);
 }

@@ -34,4 +34,4 @@ endforeach()
 kv_add_test(designer_plugin_test
     SOURCES ${KV_DESIGNER_TEST_DIR}/designer_plugin_test.cpp
     LIBS kvhostsim kvwin32 Qt5::Widgets)
-add_dependencies(designer_plugin_test PagesmithPanel)
+add_dependencies(designer_plugin_test PagesmithPanel ScriptoraPanel)

@@ -220,6 +220,43 @@ TEST_F(PluginTest, ExportButtonWritesTheFilesThroughTheQuestions)
     EXPECT_EQ(boxes[0].text, "Export XML files for Android successfully.");
 }
 
+TEST(OlderDesignerPlugin, MenuIndexTwoOpensTheOlderDesignerAndTheLostTargetClosesIt)
+{
+    RecordingHost host;
+    host.mainWindow = KvHwndFromWidget(MainWidget());
+    host.setModelId("M7");
+    PluginLoader plugin;
+    ASSERT_TRUE(plugin.load(PluginPath("ScriptoraPanel"))) << plugin.error();
+    ASSERT_TRUE(plugin.startUp(host));
+    std::vector<Box> boxes;
+    KvSetMessageBoxHandler(&RecordBox, &boxes);
+    ModalAnswers modal;
+    QStringList items;
+    QString label;
+    modal.answers = {Choose(QStringLiteral("Landscape"), &items, &label)};
+    plugin.menuClicked(2);
+    Pump();
+    EXPECT_EQ(items, (QStringList{"Portrait", "Landscape"}));
+    EXPECT_EQ(label.size(), 59);
+    QWidget *window = DesignerWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->frameGeometry().size(), QSize(1190, 600));
+    QTreeWidget *navigator = nullptr;
+    for (QTreeWidget *tree : window->findChildren<QTreeWidget *>())
+        if (tree->headerItem()->text(0) == QLatin1String("+ New Page"))
+            navigator = tree;
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_EQ(navigator->topLevelItem(0)->child(0)->childCount(), 0); // pages have no children
+
+    host.clearCalls();
+    plugin.targetDisconnected();
+    Pump();
+    EXPECT_EQ(DesignerWindow(), nullptr);
+    EXPECT_EQ(int(std::count(host.calls.begin(), host.calls.end(), "KVWindowManager::RemoveWindow")),
+              1);
+    KvSetMessageBoxHandler(nullptr, nullptr);
+}
+
 } // namespace
 
 int main(int argc, char **argv)

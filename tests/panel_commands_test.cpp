@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QTreeView>
 #include <cstdlib>
 #include <functional>
@@ -362,8 +363,13 @@ TEST_F(CommandsTest, MenuIndexIsTheLow16Bits)
     EXPECT_NE(Panel(), nullptr);
     host.clearCalls();
     Plugin().menuClicked(7);
+    // Index 2 asks the older designer's mode question; cancel it.
+    QTimer::singleShot(0, [] {
+        if (QWidget *question = QApplication::activeModalWidget())
+            question->close();
+    });
     Plugin().menuClicked(2);
-    EXPECT_EQ(WindowCalls(), Strings{"KVItemServer::GetItem(Model_ID)"});
+    EXPECT_EQ(WindowCalls(), (Strings{"KVItemServer::GetItem(Model_ID)", "KVHost::GetMainWindow"}));
 }
 
 } // namespace
