@@ -10,14 +10,13 @@
 namespace {
 
 QString QtItemQuestion(QWidget *parent, const QString &title, const QString &label,
-                       const QStringList &items, bool *ok, Qt::WindowFlags flags)
+    const QStringList &items, bool *ok, Qt::WindowFlags flags)
 {
-    return QInputDialog::getItem(parent, title, label, items, 0, false, ok, flags,
-                                 Qt::ImhNone);
+    return QInputDialog::getItem(parent, title, label, items, 0, false, ok, flags, Qt::ImhNone);
 }
 
-QString QtFolderQuestion(QWidget *parent, const QString &caption, const QString &start,
-                         QFileDialog::Options options)
+QString QtFolderQuestion(
+    QWidget *parent, const QString &caption, const QString &start, QFileDialog::Options options)
 {
     return QFileDialog::getExistingDirectory(parent, caption, start, options);
 }
@@ -33,8 +32,8 @@ void DesignerPrompts::Restore()
     askFolder = QtFolderQuestion;
 }
 
-QString DesignerPrompts::AskCentred(const QString &title, const QString &label,
-                                    const QStringList &items)
+QString DesignerPrompts::AskCentred(
+    const QString &title, const QString &label, const QStringList &items)
 {
     QWinWidget parent(g_host ? g_host->GetMainWindow() : nullptr);
     // The default screen's whole rectangle.
@@ -42,9 +41,7 @@ QString DesignerPrompts::AskCentred(const QString &title, const QString &label,
     const QRect screen = primary ? primary->geometry() : QRect();
     parent.move(screen.center() - parent.rect().center());
     bool ok = false;
-    const QString answer =
-            askItem(&parent, title, label, items, &ok,
-                    Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint
-                            | Qt::WindowCloseButtonHint);
+    const QString answer = askItem(&parent, title, label, items, &ok,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     return ok ? answer : QString();
 }

@@ -12,9 +12,9 @@ class DesignerPrompts
 {
 public:
     typedef QString (*ItemQuestion)(QWidget *parent, const QString &title, const QString &label,
-                                    const QStringList &items, bool *ok, Qt::WindowFlags flags);
-    typedef QString (*FolderQuestion)(QWidget *parent, const QString &caption,
-                                      const QString &start, QFileDialog::Options options);
+        const QStringList &items, bool *ok, Qt::WindowFlags flags);
+    typedef QString (*FolderQuestion)(QWidget *parent, const QString &caption, const QString &start,
+        QFileDialog::Options options);
 
     // QInputDialog::getItem with the first item current, not editable.
     static ItemQuestion askItem;
@@ -23,8 +23,7 @@ public:
 
     // Asks with askItem, parented by a temporary widget on the host's main
     // window centred on the desktop; "" when cancelled.
-    static QString AskCentred(const QString &title, const QString &label,
-                              const QStringList &items);
+    static QString AskCentred(const QString &title, const QString &label, const QStringList &items);
 
     // Puts Qt's own dialogs back.
     static void Restore();

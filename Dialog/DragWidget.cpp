@@ -19,7 +19,8 @@ namespace {
 
 const char kDragFormat[] = "application/x-dnditemdata";
 
-struct PaletteIcon {
+struct PaletteIcon
+{
     const char *resource;
     int size;
     QPoint position;
@@ -28,26 +29,25 @@ struct PaletteIcon {
 };
 
 const PaletteIcon kPagesmithPalette[] = {
-    {":/icon/label.png", 20, {16, 16}, "Lable", "text"},
-    {":/icon/edit.png", 32, {52, 10}, "TextBox", "editbox"},
-    {":/icon/lcd.png", 32, {10, 42}, "LCD number", "lcd"},
-    {":/icon/horizontal_slider.png", 32, {52, 42}, "Slider", "slider"},
-    {":/icon/dial.png", 32, {10, 84}, "Dial", "dial"},
-    {":/icon/gauge.png", 32, {52, 84}, "Gauge", "cargauge"},
+    { ":/icon/label.png", 20, { 16, 16 }, "Lable", "text" },
+    { ":/icon/edit.png", 32, { 52, 10 }, "TextBox", "editbox" },
+    { ":/icon/lcd.png", 32, { 10, 42 }, "LCD number", "lcd" },
+    { ":/icon/horizontal_slider.png", 32, { 52, 42 }, "Slider", "slider" },
+    { ":/icon/dial.png", 32, { 10, 84 }, "Dial", "dial" },
+    { ":/icon/gauge.png", 32, { 52, 84 }, "Gauge", "cargauge" },
 };
 
 const PaletteIcon kOlderPalette[] = {
-    {":/icon/label.png", 20, {16, 16}, "Lable", "text"},
-    {":/icon/edit.png", 32, {52, 10}, "TextBox", "editbox"},
-    {":/icon/button.png", 32, {10, 42}, "Button", "button"},
-    {":/icon/horizontal_slider.png", 32, {52, 42}, "Slider", "slider"},
-    {":/icon/dial.png", 32, {10, 84}, "Dial", "dial"},
-    {":/icon/gauge.png", 32, {52, 84}, "Gauge", "qmlcargauge"},
-    {":/icon/lcd.png", 32, {10, 126}, "LCD number", "lcd"},
+    { ":/icon/label.png", 20, { 16, 16 }, "Lable", "text" },
+    { ":/icon/edit.png", 32, { 52, 10 }, "TextBox", "editbox" },
+    { ":/icon/button.png", 32, { 10, 42 }, "Button", "button" },
+    { ":/icon/horizontal_slider.png", 32, { 52, 42 }, "Slider", "slider" },
+    { ":/icon/dial.png", 32, { 10, 84 }, "Dial", "dial" },
+    { ":/icon/gauge.png", 32, { 52, 84 }, "Gauge", "qmlcargauge" },
+    { ":/icon/lcd.png", 32, { 10, 126 }, "LCD number", "lcd" },
 };
 
-template <class F>
-void ForEachIcon(DesignerVariant variant, F f)
+template <class F> void ForEachIcon(DesignerVariant variant, F f)
 {
     if (variant == OlderDesigner) {
         for (const PaletteIcon &icon : kOlderPalette)
@@ -61,7 +61,7 @@ void ForEachIcon(DesignerVariant variant, F f)
 } // namespace
 
 DragWidget::DragWidget(QWidget *parent, const QString &widgetKind, QGridLayout *properties,
-                       DesignerVariant designerVariant)
+    DesignerVariant designerVariant)
     : QFrame(parent)
     , kind(widgetKind)
     , propertyLayout(properties)
@@ -92,8 +92,8 @@ void DragWidget::CreateCanvasMenu()
     menu->addSeparator();
     deleteAction = menu->addAction(QStringLiteral("Delete      Del"));
     auto shortcut = [this](const char *keys) {
-        return new QShortcut(QKeySequence(QString::fromLatin1(keys)), this, nullptr, nullptr,
-                             Qt::WindowShortcut);
+        return new QShortcut(
+            QKeySequence(QString::fromLatin1(keys)), this, nullptr, nullptr, Qt::WindowShortcut);
     };
     QShortcut *copyKeys = shortcut("Ctrl+C");
     QShortcut *pasteKeys = shortcut("Ctrl+V");
@@ -113,9 +113,9 @@ void DragWidget::CreatePalette()
 {
     ForEachIcon(variant, [this](const PaletteIcon &icon) {
         auto *label = new QLabel(this);
-        label->setPixmap(QPixmap(QString::fromLatin1(icon.resource))
-                                 .scaled(icon.size, icon.size, Qt::IgnoreAspectRatio,
-                                         Qt::SmoothTransformation));
+        label->setPixmap(
+            QPixmap(QString::fromLatin1(icon.resource))
+                .scaled(icon.size, icon.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         label->move(icon.position);
         label->show();
         label->setAttribute(Qt::WA_DeleteOnClose);
@@ -229,8 +229,8 @@ void DragWidget::dropEvent(QDropEvent *event)
     QPoint hotSpot;
     QPoint labelPosition;
     stream >> pixmap >> hotSpot >> labelPosition;
-    const QString type = stream.status() == QDataStream::Ok ? TypeAt(labelPosition, variant)
-                                                            : QString();
+    const QString type
+        = stream.status() == QDataStream::Ok ? TypeAt(labelPosition, variant) : QString();
     if (!type.isEmpty())
         AddComponent(type, event->pos() - hotSpot);
     if (event->source() == this) {
@@ -320,14 +320,14 @@ void DragWidget::CopyProperties(const ExportComponent *source, ExportComponent *
     };
     const QString &type = source->type;
     if (type == QLatin1String("text")) {
-        copyRows({"caption"});
+        copyRows({ "caption" });
         copyCombo(source->StyleCombo(), target->StyleCombo());
         return;
     }
     if (type == QLatin1String("slider") || type == QLatin1String("dial"))
-        copyRows({"minimum", "maximum", "stepsize"});
+        copyRows({ "minimum", "maximum", "stepsize" });
     if (type == QLatin1String("cargauge"))
-        copyRows({"minimum", "maximum", "stepsize", "lowValue", "highValue"});
+        copyRows({ "minimum", "maximum", "stepsize", "lowValue", "highValue" });
     copyCombo(source->DirectionCombo(), target->DirectionCombo());
     copyCombo(source->ChannelCombo(), target->ChannelCombo());
 }
@@ -340,8 +340,8 @@ void DragWidget::OnPasteShortcut()
 
 void DragWidget::OnDelete()
 {
-    const QList<ExportComponent *> children =
-            findChildren<ExportComponent *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<ExportComponent *> children
+        = findChildren<ExportComponent *>(QString(), Qt::FindDirectChildrenOnly);
     for (ExportComponent *component : children) {
         if (!component->IsSelected())
             continue;

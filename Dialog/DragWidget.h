@@ -22,7 +22,7 @@ class DragWidget : public QFrame
     Q_OBJECT
 public:
     DragWidget(QWidget *parent, const QString &kind, QGridLayout *propertyLayout,
-               DesignerVariant variant = PagesmithDesigner);
+        DesignerVariant variant = PagesmithDesigner);
     ~DragWidget() override;
 
     // The control type a palette icon at this position creates, or "".

@@ -27,14 +27,16 @@ namespace {
 
 enum ChannelKind { NoChannel, ReadWriteChannel, FixedReadChannel };
 
-struct PropertyRow {
+struct PropertyRow
+{
     const char *name;
     const char *value;
     // Items of the value cell's combo box, separated by '|'; null for a plain value.
     const char *choices;
 };
 
-struct ControlType {
+struct ControlType
+{
     const char *type;
     int width;
     int height;
@@ -45,43 +47,44 @@ struct ControlType {
     ChannelKind channel;
 };
 
-const PropertyRow kRangeRows[] = {{"minimum", "0", nullptr}, {"maximum", "100", nullptr},
-                                  {"stepsize", "1", nullptr}};
+const PropertyRow kRangeRows[]
+    = { { "minimum", "0", nullptr }, { "maximum", "100", nullptr }, { "stepsize", "1", nullptr } };
 
 const ControlType kPagesmithTypes[] = {
-    {"text", 150, 35, 34, 24, "Text", {{"caption", "Label", nullptr}, {"style", nullptr, "normal|bold"}},
-     NoChannel},
-    {"editbox", 150, 35, 34, 24, nullptr, {}, ReadWriteChannel},
-    {"slider", 150, 35, 18, 28, "Slider", {kRangeRows[0], kRangeRows[1], kRangeRows[2]},
-     ReadWriteChannel},
-    {"dial", 50, 50, 50, 50, "Dial", {kRangeRows[0], kRangeRows[1], kRangeRows[2]},
-     ReadWriteChannel},
-    {"cargauge", 150, 150, 150, 0, "Car Gauge",
-     {kRangeRows[0], kRangeRows[1], kRangeRows[2], {"lowValue", "0", nullptr},
-      {"highValue", "100", nullptr}},
-     FixedReadChannel},
-    {"lcd", 64, 64, 64, 23, nullptr, {}, FixedReadChannel},
+    { "text", 150, 35, 34, 24, "Text",
+        { { "caption", "Label", nullptr }, { "style", nullptr, "normal|bold" } }, NoChannel },
+    { "editbox", 150, 35, 34, 24, nullptr, {}, ReadWriteChannel },
+    { "slider", 150, 35, 18, 28, "Slider", { kRangeRows[0], kRangeRows[1], kRangeRows[2] },
+        ReadWriteChannel },
+    { "dial", 50, 50, 50, 50, "Dial", { kRangeRows[0], kRangeRows[1], kRangeRows[2] },
+        ReadWriteChannel },
+    { "cargauge", 150, 150, 150, 0, "Car Gauge",
+        { kRangeRows[0], kRangeRows[1], kRangeRows[2], { "lowValue", "0", nullptr },
+            { "highValue", "100", nullptr } },
+        FixedReadChannel },
+    { "lcd", 64, 64, 64, 23, nullptr, {}, FixedReadChannel },
 };
 
 const ControlType kOlderTypes[] = {
-    {"text", 150, 35, 34, 24, "Text", {{"caption", "Label", nullptr}, {"style", nullptr, "normal|bold"}},
-     NoChannel},
-    {"editbox", 150, 35, 34, 24, nullptr, {}, ReadWriteChannel},
-    {"button", 150, 35, 34, 24, "Button",
-     {{"caption", "Button", nullptr}, {"style", nullptr, "normal|bold"}}, NoChannel},
-    {"slider", 150, 35, 18, 28, "Slider", {kRangeRows[0], kRangeRows[1], kRangeRows[2]},
-     ReadWriteChannel},
-    {"dial", 50, 50, 50, 50, "Dial", {kRangeRows[0], kRangeRows[1], kRangeRows[2]},
-     ReadWriteChannel},
-    {"qmlcargauge", 150, 150, 150, 0, "Gauge",
-     {{"style", nullptr, "full|segment"}, {"lowValueColor", "0066FF", nullptr},
-      {"highValueColor", "cc0000", nullptr}, {"caption", "Km/h", nullptr},
-      {"numberSize", "8", nullptr}, {"digitalSize", "15", nullptr}, {"unitSize", "12", nullptr},
-      {"minimum", "0", nullptr}, {"maximum", "220", nullptr}, {"lowValue", "20", nullptr},
-      {"highValue", "180", nullptr}, {"subDivs", "10", nullptr},
-      {"indicatorWidth", "10", nullptr}},
-     FixedReadChannel},
-    {"lcd", 64, 64, 64, 23, nullptr, {}, FixedReadChannel},
+    { "text", 150, 35, 34, 24, "Text",
+        { { "caption", "Label", nullptr }, { "style", nullptr, "normal|bold" } }, NoChannel },
+    { "editbox", 150, 35, 34, 24, nullptr, {}, ReadWriteChannel },
+    { "button", 150, 35, 34, 24, "Button",
+        { { "caption", "Button", nullptr }, { "style", nullptr, "normal|bold" } }, NoChannel },
+    { "slider", 150, 35, 18, 28, "Slider", { kRangeRows[0], kRangeRows[1], kRangeRows[2] },
+        ReadWriteChannel },
+    { "dial", 50, 50, 50, 50, "Dial", { kRangeRows[0], kRangeRows[1], kRangeRows[2] },
+        ReadWriteChannel },
+    { "qmlcargauge", 150, 150, 150, 0, "Gauge",
+        { { "style", nullptr, "full|segment" }, { "lowValueColor", "0066FF", nullptr },
+            { "highValueColor", "cc0000", nullptr }, { "caption", "Km/h", nullptr },
+            { "numberSize", "8", nullptr }, { "digitalSize", "15", nullptr },
+            { "unitSize", "12", nullptr }, { "minimum", "0", nullptr },
+            { "maximum", "220", nullptr }, { "lowValue", "20", nullptr },
+            { "highValue", "180", nullptr }, { "subDivs", "10", nullptr },
+            { "indicatorWidth", "10", nullptr } },
+        FixedReadChannel },
+    { "lcd", 64, 64, 64, 23, nullptr, {}, FixedReadChannel },
 };
 
 const ControlType *FindType(const QString &type, DesignerVariant variant)
@@ -109,7 +112,7 @@ QLineEdit *LinePreview(const QString &text, QWidget *parent)
     auto *edit = new QLineEdit(text, parent);
     edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QPalette palette = edit->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         palette.setColor(group, QPalette::Text, Qt::black);
     edit->setPalette(palette);
     edit->setEnabled(false);
@@ -135,7 +138,7 @@ int ToInt(double value)
 } // namespace
 
 ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
-                                 QGridLayout *properties, DesignerVariant designerVariant)
+    QGridLayout *properties, DesignerVariant designerVariant)
     : QWidget(canvas)
     , selectionFrame(nullptr)
     , type(componentType)
@@ -156,8 +159,8 @@ ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
         setFocusPolicy(Qt::ClickFocus);
     } else {
         setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(this, &QWidget::customContextMenuRequested, this,
-                &ExportComponent::ShowContextMenu);
+        connect(
+            this, &QWidget::customContextMenuRequested, this, &ExportComponent::ShowContextMenu);
     }
     layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -235,8 +238,8 @@ void ExportComponent::SetSelected(bool selected)
 void ExportComponent::SelectAlone()
 {
     if (DragWidget *canvas = Canvas()) {
-        for (ExportComponent *other : canvas->findChildren<ExportComponent *>(
-                     QString(), Qt::FindDirectChildrenOnly))
+        for (ExportComponent *other :
+            canvas->findChildren<ExportComponent *>(QString(), Qt::FindDirectChildrenOnly))
             if (other != this && other->selectionFrame)
                 other->selectionFrame->hide();
     }
@@ -269,16 +272,16 @@ void ExportComponent::CreatePropertyTree()
     tree = new QTreeWidget;
     tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tree->setColumnCount(2);
-    tree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    tree->setHeaderLabels({ QStringLiteral("Property"), QStringLiteral("Value") });
     tree->setColumnWidth(0, 135);
     tree->setStyleSheet(QStringLiteral("QTreeView::item { height: 20px;}"));
 
-    auto *geometryRow = new QTreeWidgetItem(tree, {QStringLiteral("Geometry")});
+    auto *geometryRow = new QTreeWidgetItem(tree, { QStringLiteral("Geometry") });
     const QRect rect = geometry();
-    new QTreeWidgetItem(geometryRow, {QStringLiteral("X"), QString::number(rect.x())});
-    new QTreeWidgetItem(geometryRow, {QStringLiteral("Y"), QString::number(rect.y())});
-    new QTreeWidgetItem(geometryRow, {QStringLiteral("Width"), QString::number(rect.width())});
-    new QTreeWidgetItem(geometryRow, {QStringLiteral("Height"), QString::number(rect.height())});
+    new QTreeWidgetItem(geometryRow, { QStringLiteral("X"), QString::number(rect.x()) });
+    new QTreeWidgetItem(geometryRow, { QStringLiteral("Y"), QString::number(rect.y()) });
+    new QTreeWidgetItem(geometryRow, { QStringLiteral("Width"), QString::number(rect.width()) });
+    new QTreeWidgetItem(geometryRow, { QStringLiteral("Height"), QString::number(rect.height()) });
     AddGroupRows();
     AddChannelRow();
 
@@ -297,9 +300,9 @@ void ExportComponent::AddGroupRows()
     const ControlType *spec = FindType(type, variant);
     if (!spec || !spec->group)
         return;
-    auto *group = new QTreeWidgetItem(tree, {QString::fromLatin1(spec->group)});
+    auto *group = new QTreeWidgetItem(tree, { QString::fromLatin1(spec->group) });
     for (const PropertyRow &row : spec->rows) {
-        auto *item = new QTreeWidgetItem(group, {QString::fromLatin1(row.name)});
+        auto *item = new QTreeWidgetItem(group, { QString::fromLatin1(row.name) });
         if (row.choices)
             AddCombo(item, 1, QString::fromLatin1(row.choices).split(QLatin1Char('|')));
         else
@@ -314,7 +317,8 @@ void ExportComponent::AddChannelRow()
         return;
     channelRow = new QTreeWidgetItem(tree);
     if (spec->channel == ReadWriteChannel)
-        AddCombo(channelRow, 0, {QStringLiteral("Read Channel"), QStringLiteral("Write Channel")});
+        AddCombo(
+            channelRow, 0, { QStringLiteral("Read Channel"), QStringLiteral("Write Channel") });
     else
         channelRow->setText(0, QStringLiteral("Read Channel"));
     FillChannels(AddCombo(channelRow, 1, {}));
@@ -434,8 +438,8 @@ void ExportComponent::OnItemClicked(QTreeWidgetItem *item, int column)
     editor->setFixedHeight(20);
     const QString name = item->text(0);
     const bool plainText = name == QLatin1String("caption")
-            || (variant == OlderDesigner
-                && (name == QLatin1String("lowValueColor") || name == QLatin1String("highValueColor")));
+        || (variant == OlderDesigner
+            && (name == QLatin1String("lowValueColor") || name == QLatin1String("highValueColor")));
     if (!plainText)
         editor->setValidator(new QIntValidator(0, 9999, editor));
     if (variant == OlderDesigner && name.endsWith(QLatin1String("ValueColor"))) {
@@ -500,7 +504,7 @@ bool ExportComponent::Accepts(const QString &row, int value) const
             return value >= 1;
         if (row == QLatin1String("lowValue") || row == QLatin1String("highValue"))
             return Value(QStringLiteral("minimum")).toInt() <= value
-                    && value <= Value(QStringLiteral("maximum")).toInt();
+                && value <= Value(QStringLiteral("maximum")).toInt();
     }
     return true;
 }
@@ -525,12 +529,13 @@ void ExportComponent::OnItemChanged(QTreeWidgetItem *item, int)
     if (name == QLatin1String("X") || name == QLatin1String("Y") || name == QLatin1String("Width")
         || name == QLatin1String("Height")) {
         setGeometry(Value(QStringLiteral("X")).toInt(), Value(QStringLiteral("Y")).toInt(),
-                    Value(QStringLiteral("Width")).toInt(), Value(QStringLiteral("Height")).toInt());
+            Value(QStringLiteral("Width")).toInt(), Value(QStringLiteral("Height")).toInt());
     } else if (name == QLatin1String("minimum") || name == QLatin1String("maximum")
-               || name == QLatin1String("stepsize")) {
+        || name == QLatin1String("stepsize")) {
         ApplyRange();
     } else if (name == QLatin1String("caption")) {
-        if (type == QLatin1String("text") || (variant == OlderDesigner && type == QLatin1String("button")))
+        if (type == QLatin1String("text")
+            || (variant == OlderDesigner && type == QLatin1String("button")))
             if (auto *edit = qobject_cast<QLineEdit *>(preview))
                 edit->setText(item->text(1));
     }

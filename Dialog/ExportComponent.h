@@ -25,7 +25,7 @@ class ExportComponent : public QWidget
     Q_OBJECT
 public:
     ExportComponent(QWidget *canvas, const QString &type, QGridLayout *propertyLayout,
-                    DesignerVariant variant = PagesmithDesigner);
+        DesignerVariant variant = PagesmithDesigner);
     ~ExportComponent() override;
 
     void CreatePropertyTree();

@@ -8,17 +8,14 @@ void AskAndOpenDesigner(DesignerVariant variant)
 {
     QString choice;
     if (variant == OlderDesigner) {
-        choice = DesignerPrompts::AskCentred(
-                QStringLiteral("Export to XML files"),
-                QStringLiteral("Select a mode for Android UI") + QString(31, QLatin1Char(' ')),
-                {QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+        choice = DesignerPrompts::AskCentred(QStringLiteral("Export to XML files"),
+            QStringLiteral("Select a mode for Android UI") + QString(31, QLatin1Char(' ')),
+            { QStringLiteral("Portrait"), QStringLiteral("Landscape") });
         choice = choice.toLower();
     } else {
-        choice = DesignerPrompts::AskCentred(
-                QStringLiteral("Export to XML files"),
-                QStringLiteral("Select an aspect ratio for Android UI")
-                        + QString(23, QLatin1Char(' ')),
-                {QStringLiteral("Aspect ratio 1.5"), QStringLiteral("Aspect ratio 1.777")});
+        choice = DesignerPrompts::AskCentred(QStringLiteral("Export to XML files"),
+            QStringLiteral("Select an aspect ratio for Android UI") + QString(23, QLatin1Char(' ')),
+            { QStringLiteral("Aspect ratio 1.5"), QStringLiteral("Aspect ratio 1.777") });
     }
     if (choice.isEmpty())
         return;

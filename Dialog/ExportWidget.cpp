@@ -25,23 +25,24 @@
 
 namespace {
 
-struct CanvasGeometry {
+struct CanvasGeometry
+{
     const char *aspectRatio;
     const char *orientation;
     QRect rect;
 };
 
 const CanvasGeometry kCanvasGeometryTable[] = {
-    {"1.5", "portrait", {130, 50, 320, 480}},
-    {"1.5", "landscape", {50, 130, 480, 320}},
-    {"1.777", "portrait", {130, 5, 320, 569}},
-    {"1.777", "landscape", {5, 130, 569, 320}},
+    { "1.5", "portrait", { 130, 50, 320, 480 } },
+    { "1.5", "landscape", { 50, 130, 480, 320 } },
+    { "1.777", "portrait", { 130, 5, 320, 569 } },
+    { "1.777", "landscape", { 5, 130, 569, 320 } },
 };
 
 // The older designer: one orientation, its mode.
 const CanvasGeometry kOlderCanvasGeometry[] = {
-    {"", "portrait", {90, 15, 320, 480}},
-    {"", "landscape", {15, 95, 480, 320}},
+    { "", "portrait", { 90, 15, 320, 480 } },
+    { "", "landscape", { 15, 95, 480, 320 } },
 };
 
 const QString kPortrait = QStringLiteral("Portrait");
@@ -83,13 +84,13 @@ bool StyleIsBold(const ExportComponent *component)
 void RemoveFiles(const QString &folder, const QString &pattern)
 {
     QDir dir(folder);
-    for (const QString &name : dir.entryList({pattern}, QDir::Files | QDir::Hidden))
+    for (const QString &name : dir.entryList({ pattern }, QDir::Files | QDir::Hidden))
         dir.remove(name);
 }
 
 // The parts of a blank-separated value into rows; missing parts leave rows unchanged.
-void SetRowsFromParts(ExportComponent *component, const QByteArray &value,
-                      std::initializer_list<const char *> rows)
+void SetRowsFromParts(
+    ExportComponent *component, const QByteArray &value, std::initializer_list<const char *> rows)
 {
     const QStringList parts = QString::fromUtf8(value).split(QLatin1Char(' '));
     int i = 0;
@@ -116,7 +117,7 @@ QString Opposite(const QByteArray &orientation)
 } // namespace
 
 ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent, CExportDialog *hostDialog,
-                           DesignerVariant designerVariant)
+    DesignerVariant designerVariant)
     : QWidget(parent)
     , nextPageNumber(1)
     , dialog(hostDialog)
@@ -128,13 +129,12 @@ ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent, CExportDi
     , propertyLayout(nullptr)
     , variant(designerVariant)
 {
-    aspectRatio = variant == OlderDesigner
-            ? aspectText
-            : aspectText.split(QLatin1Char(' ')).value(2).toLower();
+    aspectRatio = variant == OlderDesigner ? aspectText
+                                           : aspectText.split(QLatin1Char(' ')).value(2).toLower();
 
     QSize outer(1170, 670);
     if (dialog && dialog->GetSafeHwnd()) {
-        RECT rect{};
+        RECT rect {};
         dialog->GetWindowRect(&rect);
         outer = QSize(rect.right - rect.left, rect.bottom - rect.top);
     }
@@ -149,8 +149,8 @@ ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent, CExportDi
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     for (QFrame *pane : panes)
         splitter->addWidget(pane);
-    splitter->setSizes(variant == OlderDesigner ? QList<int>{100, 300, 140}
-                                                : QList<int>{80, 375, 120});
+    splitter->setSizes(
+        variant == OlderDesigner ? QList<int> { 100, 300, 140 } : QList<int> { 80, 375, 120 });
     CreateNavigatorPane(panes[0]);
     CreateCanvasPane(panes[1]);
     CreatePropertyPane(panes[2]);
@@ -167,11 +167,10 @@ ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent, CExportDi
     currentCanvas->show();
     mainLayout->addWidget(splitter);
 
-    connect(navigator->header(), &QHeaderView::sectionClicked, this,
-            &ExportWidget::OnTreeHeaderClick);
+    connect(
+        navigator->header(), &QHeaderView::sectionClicked, this, &ExportWidget::OnTreeHeaderClick);
     connect(navigator, &QTreeWidget::itemClicked, this, &ExportWidget::OnNavigatorChanged);
-    connect(navigator, &QWidget::customContextMenuRequested, this,
-            &ExportWidget::ShowContextMenu);
+    connect(navigator, &QWidget::customContextMenuRequested, this, &ExportWidget::ShowContextMenu);
 }
 
 void ExportWidget::CreateNavigatorPane(QFrame *pane)
@@ -182,7 +181,7 @@ void ExportWidget::CreateNavigatorPane(QFrame *pane)
     navigator->setColumnCount(1);
     navigator->setHeaderLabel(QStringLiteral("+ New Page"));
     navigator->header()->setSectionsClickable(true);
-    auto *section = new QTreeWidgetItem(navigator, {QStringLiteral("Section")});
+    auto *section = new QTreeWidgetItem(navigator, { QStringLiteral("Section") });
     section->setFlags(section->flags() | Qt::ItemIsEditable);
     NewPageItem(QStringLiteral("Page 0"));
     navigator->expandAll();
@@ -217,11 +216,11 @@ void ExportWidget::CreatePropertyPane(QFrame *pane)
     pageProperties = new QTreeWidget;
     pageProperties->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pageProperties->setColumnCount(2);
-    pageProperties->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    pageProperties->setHeaderLabels({ QStringLiteral("Property"), QStringLiteral("Value") });
     pageProperties->setColumnWidth(0, variant == OlderDesigner ? 155 : 135);
     pageProperties->setStyleSheet(QStringLiteral("QTreeView::item { height: 20px;}"));
     if (variant == PagesmithDesigner)
-        new QTreeWidgetItem(pageProperties, {QStringLiteral("Aspect ratio"), aspectRatio});
+        new QTreeWidgetItem(pageProperties, { QStringLiteral("Aspect ratio"), aspectRatio });
     propertyLayout->addWidget(pageProperties, 0, 0);
 }
 
@@ -245,11 +244,11 @@ QTreeWidgetItem *ExportWidget::SectionItem() const
 
 QTreeWidgetItem *ExportWidget::NewPageItem(const QString &name)
 {
-    auto *page = new QTreeWidgetItem({name});
+    auto *page = new QTreeWidgetItem({ name });
     page->setFlags(page->flags() | Qt::ItemIsEditable);
     if (variant == PagesmithDesigner) {
-        new QTreeWidgetItem(page, {kPortrait});
-        new QTreeWidgetItem(page, {kLandscape});
+        new QTreeWidgetItem(page, { kPortrait });
+        new QTreeWidgetItem(page, { kLandscape });
     }
     if (QTreeWidgetItem *section = SectionItem())
         section->addChild(page);
@@ -299,7 +298,7 @@ void ExportWidget::OnTreeHeaderClick(int)
         QTreeWidgetItem *parentItem = navigator->itemAt(0, 0);
         if (!parentItem)
             parentItem = SectionItem();
-        auto *page = new QTreeWidgetItem({name});
+        auto *page = new QTreeWidgetItem({ name });
         page->setFlags(page->flags() | Qt::ItemIsEditable);
         if (parentItem)
             parentItem->addChild(page);
@@ -399,8 +398,8 @@ bool ExportWidget::HasDuplicatePage()
         const QString name = section->child(k)->text(0);
         if (seen.contains(name)) {
             const QByteArray text = variant == OlderDesigner
-                    ? "Export error.\r\n\nPage \"" + name.toLocal8Bit() + "\" is duplicated"
-                    : "Export error.\r\n\nPage name \"" + name.toLocal8Bit() + "\" is duplicated.";
+                ? "Export error.\r\n\nPage \"" + name.toLocal8Bit() + "\" is duplicated"
+                : "Export error.\r\n\nPage name \"" + name.toLocal8Bit() + "\" is duplicated.";
             MessageBoxA(nullptr, text.constData(), "Error", MB_OK | MB_ICONERROR);
             return true;
         }
@@ -413,8 +412,8 @@ QString ExportWidget::PrepareTargetFolder(const QString &chosen, const QString &
 {
     const QString target = modelId.isEmpty() ? chosen : chosen + QLatin1Char('/') + modelId;
     if (QDir(target).exists()) {
-        if (MessageBoxA(DialogWindow(dialog), "Do you want to replace XML files?", "Export XML files",
-                        MB_OKCANCEL | MB_ICONINFORMATION)
+        if (MessageBoxA(DialogWindow(dialog), "Do you want to replace XML files?",
+                "Export XML files", MB_OKCANCEL | MB_ICONINFORMATION)
             != IDOK)
             return QString();
         if (variant == PagesmithDesigner)
@@ -427,8 +426,8 @@ QString ExportWidget::PrepareTargetFolder(const QString &chosen, const QString &
 
 void ExportWidget::ReportWriteError(const QString &path)
 {
-    const QByteArray text =
-            "Export error.\r\n\nCan not write the file \"" + path.toLocal8Bit() + "\".";
+    const QByteArray text
+        = "Export error.\r\n\nCan not write the file \"" + path.toLocal8Bit() + "\".";
     MessageBoxA(nullptr, text.constData(), "Error", MB_OK | MB_ICONERROR);
 }
 
@@ -439,15 +438,14 @@ void ExportWidget::OnClickExport()
     QString mode;
     if (variant == PagesmithDesigner) {
         mode = DesignerPrompts::AskCentred(QStringLiteral("Export to XML files"),
-                                           QStringLiteral("Select a mode to export")
-                                                   + QString(37, QLatin1Char(' ')),
-                                           {kPortrait, kLandscape, kBoth});
+            QStringLiteral("Select a mode to export") + QString(37, QLatin1Char(' ')),
+            { kPortrait, kLandscape, kBoth });
         if (mode.isEmpty())
             return;
     }
-    const QString chosen = DesignerPrompts::askFolder(this, QStringLiteral("Choose Or Create Directory"),
-                                                      QStringLiteral("/home"),
-                                                      QFileDialog::DontResolveSymlinks);
+    const QString chosen
+        = DesignerPrompts::askFolder(this, QStringLiteral("Choose Or Create Directory"),
+            QStringLiteral("/home"), QFileDialog::DontResolveSymlinks);
     if (chosen.isEmpty())
         return;
     const QString modelId = QString::fromLocal8Bit(GetModelId());
@@ -462,15 +460,16 @@ void ExportWidget::OnClickExport()
     if (variant == OlderDesigner) {
         written = WriteOlderFiles(target, modelId);
     } else {
-        const QString topPath = target + QStringLiteral("/TopXml_") + modelId + QStringLiteral(".xml");
+        const QString topPath
+            = target + QStringLiteral("/TopXml_") + modelId + QStringLiteral(".xml");
         written = WriteTopFile(topPath, mode, modelId);
         if (shown)
             shown->hide();
         int nextId = 0;
         for (int i = 0; written && i < canvases.size(); ++i) {
             const QString path = target + QLatin1Char('/') + modelId + QStringLiteral("_Page")
-                    + QString::number(i / 2) + (i % 2 == 0 ? QStringLiteral("_p.xml")
-                                                           : QStringLiteral("_l.xml"));
+                + QString::number(i / 2)
+                + (i % 2 == 0 ? QStringLiteral("_p.xml") : QStringLiteral("_l.xml"));
             written = WritePageFile(path, canvases.at(i), &nextId);
         }
         if (written && mode == kPortrait)
@@ -483,7 +482,7 @@ void ExportWidget::OnClickExport()
     if (!written)
         return;
     MessageBoxA(DialogWindow(dialog), "Export XML files for Android successfully.", "Export",
-                MB_OK | MB_ICONINFORMATION);
+        MB_OK | MB_ICONINFORMATION);
 }
 
 bool ExportWidget::WriteTopFile(const QString &path, const QString &mode, const QString &modelId)
@@ -564,11 +563,12 @@ static void WriteControlStart(QXmlStreamWriter &xml, ExportComponent *component,
     xml.writeStartElement(QStringLiteral("control"));
     xml.writeAttribute(QStringLiteral("type"), component->type);
     const QRect rect = component->geometry();
-    xml.writeAttribute(QStringLiteral("rect"), QStringLiteral("%1 %2 %3 %4")
-                                                       .arg(rect.x())
-                                                       .arg(rect.y())
-                                                       .arg(rect.width())
-                                                       .arg(rect.height()));
+    xml.writeAttribute(QStringLiteral("rect"),
+        QStringLiteral("%1 %2 %3 %4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height()));
     WriteAttr(xml, QStringLiteral("id"), QString::number(id));
 }
 
@@ -576,7 +576,7 @@ static void WriteChannel(QXmlStreamWriter &xml, ExportComponent *component, bool
 {
     const bool write = !alwaysRead && component->Direction() == QLatin1String("Write Channel");
     WriteAttr(xml, write ? QStringLiteral("write_channel") : QStringLiteral("read_channel"),
-              ChannelText(component));
+        ChannelText(component));
 }
 
 void ExportWidget::WriteControl(QXmlStreamWriter &xml, ExportComponent *component, int id)
@@ -592,13 +592,12 @@ void ExportWidget::WriteControl(QXmlStreamWriter &xml, ExportComponent *componen
             WriteAttr(xml, QStringLiteral("style"), QStringLiteral("horizontal"));
         if (type == QLatin1String("slider") || type == QLatin1String("dial"))
             WriteAttr(xml, QStringLiteral("range"),
-                      Joined(component, {"minimum", "maximum", "stepsize"}));
+                Joined(component, { "minimum", "maximum", "stepsize" }));
         if (type == QLatin1String("cargauge"))
             WriteAttr(xml, QStringLiteral("range"),
-                      Joined(component,
-                             {"minimum", "maximum", "stepsize", "lowValue", "highValue"}));
-        WriteChannel(xml, component,
-                     type == QLatin1String("cargauge") || type == QLatin1String("lcd"));
+                Joined(component, { "minimum", "maximum", "stepsize", "lowValue", "highValue" }));
+        WriteChannel(
+            xml, component, type == QLatin1String("cargauge") || type == QLatin1String("lcd"));
     }
     xml.writeEndElement();
 }
@@ -615,22 +614,21 @@ void ExportWidget::WriteOlderControl(QXmlStreamWriter &xml, ExportComponent *com
         const QComboBox *style = component->StyleCombo();
         WriteAttr(xml, QStringLiteral("style"), style ? style->currentText() : QString());
         WriteAttr(xml, QStringLiteral("color"),
-                  QLatin1Char('#') + component->Value(QStringLiteral("lowValueColor"))
-                          + QStringLiteral(" #")
-                          + component->Value(QStringLiteral("highValueColor")));
+            QLatin1Char('#') + component->Value(QStringLiteral("lowValueColor"))
+                + QStringLiteral(" #") + component->Value(QStringLiteral("highValueColor")));
         WriteAttr(xml, QStringLiteral("caption"), component->Value(QStringLiteral("caption")));
         WriteAttr(xml, QStringLiteral("text_size"),
-                  Joined(component, {"numberSize", "digitalSize", "unitSize"}));
+            Joined(component, { "numberSize", "digitalSize", "unitSize" }));
         WriteAttr(xml, QStringLiteral("range"),
-                  Joined(component, {"minimum", "maximum", "lowValue", "highValue", "subDivs",
-                                     "indicatorWidth"}));
+            Joined(component,
+                { "minimum", "maximum", "lowValue", "highValue", "subDivs", "indicatorWidth" }));
         WriteChannel(xml, component, true);
     } else {
         if (type == QLatin1String("slider"))
             WriteAttr(xml, QStringLiteral("style"), QStringLiteral("horizontal"));
         if (type == QLatin1String("slider") || type == QLatin1String("dial"))
             WriteAttr(xml, QStringLiteral("range"),
-                      Joined(component, {"minimum", "maximum", "stepsize"}));
+                Joined(component, { "minimum", "maximum", "stepsize" }));
         WriteChannel(xml, component, type == QLatin1String("lcd"));
     }
     xml.writeEndElement();
@@ -657,7 +655,7 @@ bool ExportWidget::WriteOlderFiles(const QString &folder, const QString &modelId
         xml.writeStartElement(QStringLiteral("page"));
         xml.writeAttribute(QStringLiteral("name"), section->child(k)->text(0));
         WriteAttr(xml, QStringLiteral("filename"),
-                  modelId + QStringLiteral("_Page") + QString::number(k) + QStringLiteral(".xml"));
+            modelId + QStringLiteral("_Page") + QString::number(k) + QStringLiteral(".xml"));
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -673,7 +671,7 @@ bool ExportWidget::WriteOlderFiles(const QString &folder, const QString &modelId
     int nextId = 0;
     for (int k = 0; k < pages && k < canvases.size(); ++k) {
         const QString path = folder + QLatin1Char('/') + modelId + QStringLiteral("_Page")
-                + QString::number(k) + QStringLiteral(".xml");
+            + QString::number(k) + QStringLiteral(".xml");
         if (!WritePageFile(path, canvases.at(k), &nextId))
             return false;
     }
@@ -684,9 +682,9 @@ bool ExportWidget::WriteOlderFiles(const QString &folder, const QString &modelId
 
 void ExportWidget::OnClickImport()
 {
-    const QString chosen = DesignerPrompts::askFolder(this, QStringLiteral("Choose Or Create Directory"),
-                                                      QStringLiteral("/home"),
-                                                      QFileDialog::DontResolveSymlinks);
+    const QString chosen
+        = DesignerPrompts::askFolder(this, QStringLiteral("Choose Or Create Directory"),
+            QStringLiteral("/home"), QFileDialog::DontResolveSymlinks);
     if (chosen.isEmpty())
         return;
     const QByteArray topPath = chosen.toUtf8() + "/TopXml_" + GetModelId() + ".xml";
@@ -700,8 +698,8 @@ void ExportWidget::OnClickImport()
             return;
         }
         ClearDesign();
-        auto *section = new QTreeWidgetItem(
-                navigator, {QString::fromUtf8(parser->sections.first().name)});
+        auto *section
+            = new QTreeWidgetItem(navigator, { QString::fromUtf8(parser->sections.first().name) });
         section->setFlags(section->flags() | Qt::ItemIsEditable);
         ImportOlderPages(parser->sections.first().pages);
         return;
@@ -718,7 +716,7 @@ void ExportWidget::OnClickImport()
     }
     ClearDesign();
     const ImportSection &imported = parser->sections.first();
-    auto *section = new QTreeWidgetItem(navigator, {QString::fromUtf8(imported.name)});
+    auto *section = new QTreeWidgetItem(navigator, { QString::fromUtf8(imported.name) });
     section->setFlags(section->flags() | Qt::ItemIsEditable);
     const QList<ImportPage> &pages = imported.pages;
     QString mode = pages.isEmpty() ? QString() : Capitalised(pages.first().orientation);
@@ -781,7 +779,7 @@ void ExportWidget::ImportPages(const QList<ImportPage> &pages, const QString &mo
 void ExportWidget::ImportOlderPages(const QList<XmlPage> &pages)
 {
     for (const XmlPage &page : pages) {
-        auto *item = new QTreeWidgetItem({QString::fromUtf8(page.name)});
+        auto *item = new QTreeWidgetItem({ QString::fromUtf8(page.name) });
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         SectionItem()->addChild(item);
         DragWidget *canvas = NewCanvas(aspectRatio);
@@ -798,9 +796,10 @@ void ExportWidget::ImportOlderPages(const QList<XmlPage> &pages)
 
 void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecord> &records)
 {
-    static const char *const pagesmithTypes[] = {"text", "editbox", "slider", "dial", "cargauge", "lcd"};
-    static const char *const olderTypes[] = {"text", "slider", "editbox", "button", "dial",
-                                             "qmlcargauge", "lcd"};
+    static const char *const pagesmithTypes[]
+        = { "text", "editbox", "slider", "dial", "cargauge", "lcd" };
+    static const char *const olderTypes[]
+        = { "text", "slider", "editbox", "button", "dial", "qmlcargauge", "lcd" };
     for (const XmlControlRecord &record : records) {
         bool known = false;
         if (variant == OlderDesigner) {
@@ -812,8 +811,8 @@ void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecor
         }
         if (!known)
             continue;
-        auto *component = new ExportComponent(canvas, QString::fromUtf8(record.type),
-                                              propertyLayout, variant);
+        auto *component
+            = new ExportComponent(canvas, QString::fromUtf8(record.type), propertyLayout, variant);
         component->setGeometry(record.x, record.y, record.width, record.height);
         component->CreatePropertyTree();
         if (variant == OlderDesigner)
@@ -838,15 +837,15 @@ void ExportWidget::ApplyAttrs(ExportComponent *component, const XmlControlRecord
             else if (attr.name == "style" && attr.value == "bold" && component->StyleCombo())
                 component->StyleCombo()->setCurrentText(QStringLiteral("bold"));
         } else if (ranged && attr.name == "range") {
-            SetRowsFromParts(component, attr.value, {"minimum", "maximum", "stepsize"});
+            SetRowsFromParts(component, attr.value, { "minimum", "maximum", "stepsize" });
         } else if ((ranged || type == QLatin1String("editbox"))
-                   && (attr.name == "read_channel" || attr.name == "write_channel")) {
+            && (attr.name == "read_channel" || attr.name == "write_channel")) {
             if (QComboBox *direction = component->DirectionCombo())
                 direction->setCurrentIndex(attr.name == "write_channel" ? 1 : 0);
             component->ChooseChannel(value);
         } else if (type == QLatin1String("cargauge") && attr.name == "range") {
             SetRowsFromParts(component, attr.value,
-                             {"minimum", "maximum", "stepsize", "lowValue", "highValue"});
+                { "minimum", "maximum", "stepsize", "lowValue", "highValue" });
         } else if (type == QLatin1String("cargauge") && attr.name == "read_channel") {
             component->ChooseChannel(value);
         } else if (type == QLatin1String("lcd") && attr.name == "read_channel") {
@@ -870,17 +869,17 @@ void ExportWidget::ApplyOlderAttrs(ExportComponent *component, const XmlControlR
                 component->StyleCombo()->setCurrentText(QStringLiteral("bold"));
         } else if (ranged && attr.name == "range") {
             const QStringList parts = value.split(QLatin1Char(' '));
-            SetRowsFromParts(component, attr.value, {"minimum", "maximum", "stepsize"});
+            SetRowsFromParts(component, attr.value, { "minimum", "maximum", "stepsize" });
             if (type == QLatin1String("dial") && parts.size() >= 3) {
                 const int step = parts.at(2).toInt();
                 auto *dial = qobject_cast<QDial *>(component->Preview());
                 // A stepsize of 0 keeps the notch target the range gave.
                 if (dial && step != 0)
-                    dial->setNotchTarget(double((parts.at(1).toInt() - parts.at(0).toInt())
-                                                / (step * 20)));
+                    dial->setNotchTarget(
+                        double((parts.at(1).toInt() - parts.at(0).toInt()) / (step * 20)));
             }
         } else if ((ranged || type == QLatin1String("editbox"))
-                   && (attr.name == "read_channel" || attr.name == "write_channel")) {
+            && (attr.name == "read_channel" || attr.name == "write_channel")) {
             if (QComboBox *direction = component->DirectionCombo())
                 direction->setCurrentIndex(attr.name == "write_channel" ? 1 : 0);
             component->ChooseChannel(value);
@@ -899,11 +898,11 @@ void ExportWidget::ApplyOlderAttrs(ExportComponent *component, const XmlControlR
             } else if (attr.name == "caption") {
                 component->SetValue(QStringLiteral("caption"), value);
             } else if (attr.name == "text_size") {
-                SetRowsFromParts(component, attr.value, {"numberSize", "digitalSize", "unitSize"});
+                SetRowsFromParts(
+                    component, attr.value, { "numberSize", "digitalSize", "unitSize" });
             } else if (attr.name == "range") {
                 SetRowsFromParts(component, attr.value,
-                                 {"minimum", "maximum", "lowValue", "highValue", "subDivs",
-                                  "indicatorWidth"});
+                    { "minimum", "maximum", "lowValue", "highValue", "subDivs", "indicatorWidth" });
             } else if (attr.name == "read_channel") {
                 component->ChooseChannel(value);
             }

@@ -30,7 +30,7 @@ public:
     // PagesmithPanel's designer takes the aspect-ratio choice ("Aspect ratio
     // 1.5"); the older one takes its mode ("portrait" or "landscape").
     ExportWidget(const QString &aspectText, QWidget *parent, CExportDialog *dialog,
-                 DesignerVariant variant = PagesmithDesigner);
+        DesignerVariant variant = PagesmithDesigner);
     ~ExportWidget() override;
 
     // The canvas rectangle for an aspect ratio and an orientation; false when

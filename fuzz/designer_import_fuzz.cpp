@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    const QByteArray input
+        = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
     const QList<QByteArray> parts = input.split('\x1e');
     const QString folder = g_folder->path();
     WriteFile(folder + QStringLiteral("/top.xml"), parts.value(0));

@@ -25,20 +25,20 @@ void ShowError(const QByteArray &text)
 QByteArray MissingTopFileMessage(const QString &path, const QString &openError)
 {
     return "Can not find the XML file.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n"
-            + openError.toLocal8Bit() + "\r\n\n";
+        + openError.toLocal8Bit() + "\r\n\n";
 }
 
 QByteArray ParseErrorMessage(const QString &path, const XmlLoadError &error)
 {
     return "XML parsing error.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n" + "Parse error at "
-            + QString::asprintf("line %d, colum %d", error.line, error.column).toLocal8Bit() + ": "
-            + error.message.toLocal8Bit();
+        + QString::asprintf("line %d, colum %d", error.line, error.column).toLocal8Bit() + ": "
+        + error.message.toLocal8Bit();
 }
 
 QByteArray MissingPageFileMessage(const QString &path, const QString &openError)
 {
     return "XML parsing error.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n"
-            + openError.toLocal8Bit();
+        + openError.toLocal8Bit();
 }
 
 QString PageFilePath(const QString &topPath, const QString &value)
@@ -46,8 +46,8 @@ QString PageFilePath(const QString &topPath, const QString &value)
     return QFileInfo(topPath).absolutePath() + QLatin1Char('/') + value;
 }
 
-bool LoadFile(const QString &path, QDomDocument *document, QString *openError,
-              XmlLoadError *parseError)
+bool LoadFile(
+    const QString &path, QDomDocument *document, QString *openError, XmlLoadError *parseError)
 {
     QFile file(path);
     if (!XmlFileLoader::Open(&file, openError))
@@ -97,8 +97,8 @@ bool ImportXmlParser::CheckPages(const QDomElement &root, const QString &topPath
                 const QDomElement attr = attrs.item(k).toElement();
                 if (attr.attribute(QStringLiteral("name")) != QLatin1String("filename"))
                     continue;
-                const QString pagePath =
-                        PageFilePath(topPath, attr.attribute(QStringLiteral("value")));
+                const QString pagePath
+                    = PageFilePath(topPath, attr.attribute(QStringLiteral("value")));
                 if (checked.contains(pagePath))
                     continue;
                 checked.insert(pagePath);
@@ -126,8 +126,8 @@ ImportSection ImportXmlParser::ReadSection(const QDomElement &section, const QSt
     return ReadSection(section, topPath, &cache);
 }
 
-ImportSection ImportXmlParser::ReadSection(const QDomElement &section, const QString &topPath,
-                                           PageFileCache *cache)
+ImportSection ImportXmlParser::ReadSection(
+    const QDomElement &section, const QString &topPath, PageFileCache *cache)
 {
     ImportSection record;
     record.name = section.attribute(QStringLiteral("name")).toUtf8();
@@ -148,7 +148,7 @@ ImportSection ImportXmlParser::ReadSection(const QDomElement &section, const QSt
                 auto cached = cache->constFind(pagePath);
                 if (cached == cache->constEnd())
                     cached = cache->insert(pagePath, ReadPageFile(pagePath));
-                record.pages.append(ImportPage{pageName, orientation, cached.value()});
+                record.pages.append(ImportPage { pageName, orientation, cached.value() });
             }
         }
     }
@@ -166,8 +166,8 @@ QList<XmlControlRecord> ImportXmlParser::ReadPageFile(const QString &path)
     return ReadPage(document.documentElement(), QByteArray(), QByteArray()).controls;
 }
 
-ImportPage ImportXmlParser::ReadPage(const QDomElement &root, const QByteArray &name,
-                                     const QByteArray &orientation)
+ImportPage ImportXmlParser::ReadPage(
+    const QDomElement &root, const QByteArray &name, const QByteArray &orientation)
 {
     ImportPage page;
     page.name = name;

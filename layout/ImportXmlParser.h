@@ -12,13 +12,15 @@
 #include <QString>
 
 // One page file: a page of the top file that names two page files gives two.
-struct ImportPage {
+struct ImportPage
+{
     QByteArray name;
     QByteArray orientation;
     QList<XmlControlRecord> controls;
 };
 
-struct ImportSection {
+struct ImportSection
+{
     QByteArray name;
     QList<ImportPage> pages;
 };
@@ -33,8 +35,8 @@ public:
     bool Parse(const QByteArray &path);
 
     static ImportSection ReadSection(const QDomElement &section, const QString &topPath);
-    static ImportPage ReadPage(const QDomElement &root, const QByteArray &name,
-                               const QByteArray &orientation);
+    static ImportPage ReadPage(
+        const QDomElement &root, const QByteArray &name, const QByteArray &orientation);
 
     QList<ImportSection> sections;
     QString aspectRatio;
@@ -45,8 +47,8 @@ private:
     typedef QHash<QString, QList<XmlControlRecord>> PageFileCache;
 
     static bool CheckPages(const QDomElement &root, const QString &topPath);
-    static ImportSection ReadSection(const QDomElement &section, const QString &topPath,
-                                     PageFileCache *cache);
+    static ImportSection ReadSection(
+        const QDomElement &section, const QString &topPath, PageFileCache *cache);
     static QList<XmlControlRecord> ReadPageFile(const QString &path);
 };
 

@@ -19,7 +19,8 @@
 
 namespace {
 
-class CanvasTest : public DesignerTest {
+class CanvasTest : public DesignerTest
+{
 protected:
     void SetUp() override
     {
@@ -40,14 +41,14 @@ const QPoint kSliderIcon(52, 42);
 
 TEST_F(CanvasTest, DropPlacesTheIconsControlOrFallsBackToTheCorner)
 {
-    struct Case {
+    struct Case
+    {
         QPoint topLeft;
         QPoint expected;
     } cases[] = {
-        {{20, 40}, {20, 40}},
-        {{-3, 40}, {1, 1}},   // left of the canvas
-        {{200, 40}, {1, 1}},  // 200 + 150 > 320
-        {{20, 460}, {1, 1}},  // below the bottom
+        { { 20, 40 }, { 20, 40 } }, { { -3, 40 }, { 1, 1 } }, // left of the canvas
+        { { 200, 40 }, { 1, 1 } }, // 200 + 150 > 320
+        { { 20, 460 }, { 1, 1 } }, // below the bottom
     };
     for (const Case &c : cases) {
         DropIcon(canvas, kSliderIcon, c.topLeft);
@@ -77,19 +78,21 @@ TEST_F(CanvasTest, DropOfAnUnknownIconOrFormatCreatesNothing)
 
 TEST_F(CanvasTest, NewControlsHaveTheTypesSizeAndDefaults)
 {
-    struct Case {
+    struct Case
+    {
         const char *type;
         QSize size;
         QStringList rows; // name=value of the group
         const char *direction;
     } cases[] = {
-        {"text", {150, 35}, {"caption=Label"}, ""},
-        {"editbox", {150, 35}, {}, "Read Channel"},
-        {"slider", {150, 35}, {"minimum=0", "maximum=100", "stepsize=1"}, "Read Channel"},
-        {"dial", {50, 50}, {"minimum=0", "maximum=100", "stepsize=1"}, "Read Channel"},
-        {"cargauge", {150, 150},
-         {"minimum=0", "maximum=100", "stepsize=1", "lowValue=0", "highValue=100"}, "Read Channel"},
-        {"lcd", {64, 64}, {}, "Read Channel"},
+        { "text", { 150, 35 }, { "caption=Label" }, "" },
+        { "editbox", { 150, 35 }, {}, "Read Channel" },
+        { "slider", { 150, 35 }, { "minimum=0", "maximum=100", "stepsize=1" }, "Read Channel" },
+        { "dial", { 50, 50 }, { "minimum=0", "maximum=100", "stepsize=1" }, "Read Channel" },
+        { "cargauge", { 150, 150 },
+            { "minimum=0", "maximum=100", "stepsize=1", "lowValue=0", "highValue=100" },
+            "Read Channel" },
+        { "lcd", { 64, 64 }, {}, "Read Channel" },
     };
     for (const Case &c : cases) {
         ExportComponent *component = add(c.type);
@@ -112,7 +115,7 @@ TEST_F(CanvasTest, ChannelListSkipsTheModelIdentifier)
     QStringList names;
     for (int i = 0; i < channels->count(); ++i)
         names << channels->itemText(i);
-    EXPECT_EQ(names, (QStringList{"Engine speed", "Vehicle speed", "Coolant temperature"}));
+    EXPECT_EQ(names, (QStringList { "Engine speed", "Vehicle speed", "Coolant temperature" }));
     EXPECT_EQ(channels->currentIndex(), 0);
     EXPECT_EQ(host->outstandingItemLists(), 0);
 }
@@ -125,28 +128,29 @@ TEST_F(CanvasTest, FailedItemListLeavesTheChannelsEmpty)
 
 TEST_F(CanvasTest, EditsOutsideTheCanvasOrBelowTheMinimumAreDroppedSilently)
 {
-    struct Case {
+    struct Case
+    {
         const char *type;
         QPoint at;
         const char *row;
         const char *typed;
         bool accepted;
     } cases[] = {
-        {"text", {10, 10}, "Width", "20", false},
-        {"text", {10, 10}, "Width", "34", true},
-        {"text", {10, 10}, "X", "200", false}, // 200 + 150 > 320
-        {"text", {10, 10}, "X", "170", true},
-        {"text", {10, 10}, "Y", "446", false},
-        {"text", {10, 10}, "Height", "23", false},
-        {"slider", {10, 10}, "Height", "27", false},
-        {"slider", {10, 10}, "Width", "18", true},
-        {"dial", {10, 10}, "Width", "49", false},
-        {"lcd", {10, 10}, "Height", "23", true},
-        {"cargauge", {10, 10}, "maximum", "0", false},
-        {"cargauge", {10, 10}, "stepsize", "1", true},
-        {"cargauge", {10, 10}, "lowValue", "120", false},
-        {"cargauge", {10, 10}, "highValue", "100", true},
-        {"cargauge", {10, 10}, "minimum", "0", true},
+        { "text", { 10, 10 }, "Width", "20", false },
+        { "text", { 10, 10 }, "Width", "34", true },
+        { "text", { 10, 10 }, "X", "200", false }, // 200 + 150 > 320
+        { "text", { 10, 10 }, "X", "170", true },
+        { "text", { 10, 10 }, "Y", "446", false },
+        { "text", { 10, 10 }, "Height", "23", false },
+        { "slider", { 10, 10 }, "Height", "27", false },
+        { "slider", { 10, 10 }, "Width", "18", true },
+        { "dial", { 10, 10 }, "Width", "49", false },
+        { "lcd", { 10, 10 }, "Height", "23", true },
+        { "cargauge", { 10, 10 }, "maximum", "0", false },
+        { "cargauge", { 10, 10 }, "stepsize", "1", true },
+        { "cargauge", { 10, 10 }, "lowValue", "120", false },
+        { "cargauge", { 10, 10 }, "highValue", "100", true },
+        { "cargauge", { 10, 10 }, "minimum", "0", true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.row + "=" + c.typed);
@@ -156,7 +160,7 @@ TEST_F(CanvasTest, EditsOutsideTheCanvasOrBelowTheMinimumAreDroppedSilently)
         boxes.clear();
         EditRow(component, QString::fromLatin1(c.row), QString::fromLatin1(c.typed));
         EXPECT_EQ(component->Value(QString::fromLatin1(c.row)),
-                  c.accepted ? QString::fromLatin1(c.typed) : before);
+            c.accepted ? QString::fromLatin1(c.typed) : before);
         if (!c.accepted) {
             EXPECT_EQ(component->geometry(), geometry);
         }
@@ -258,7 +262,7 @@ TEST_F(CanvasTest, CopyAndPasteMakeAStaircaseWithTheSourcesValues)
     canvas->OnPasteShortcut();
     canvas->OnPasteShortcut();
     ASSERT_EQ(canvas->components.size(), 6);
-    const QPoint expected[] = {{30, 30}, {50, 50}, {70, 70}, {90, 90}};
+    const QPoint expected[] = { { 30, 30 }, { 50, 50 }, { 70, 70 }, { 90, 90 } };
     for (int i = 0; i < 4; ++i) {
         ExportComponent *pasted = canvas->components.at(2 + i);
         EXPECT_EQ(pasted->pos(), expected[i]) << i;
@@ -332,16 +336,17 @@ TEST_F(CanvasTest, ContextMenuEnablesByWhatWasHit)
 
 TEST_F(CanvasTest, ArrowKeysMoveTheSelectionWithinTheCanvas)
 {
-    struct Case {
+    struct Case
+    {
         QPoint at;
         int key;
         QPoint expected;
     } cases[] = {
-        {{5, 50}, Qt::Key_Left, {1, 50}},
-        {{50, 50}, Qt::Key_Left, {40, 50}},
-        {{165, 50}, Qt::Key_Right, {169, 50}},
-        {{50, 5}, Qt::Key_Up, {50, 1}},
-        {{50, 440}, Qt::Key_Down, {50, 444}},
+        { { 5, 50 }, Qt::Key_Left, { 1, 50 } },
+        { { 50, 50 }, Qt::Key_Left, { 40, 50 } },
+        { { 165, 50 }, Qt::Key_Right, { 169, 50 } },
+        { { 50, 5 }, Qt::Key_Up, { 50, 1 } },
+        { { 50, 440 }, Qt::Key_Down, { 50, 444 } },
     };
     for (const Case &c : cases) {
         ExportComponent *component = add("text", c.at);

@@ -18,7 +18,8 @@ const QString kPortraitMode = QStringLiteral("Portrait");
 const QString kLandscapeMode = QStringLiteral("Landscape");
 const QString kBothModes = QStringLiteral("Portrait and Landscape");
 
-class FilesTest : public DesignerTest {
+class FilesTest : public DesignerTest
+{
 protected:
     void SetUp() override
     {
@@ -50,14 +51,14 @@ protected:
 
     void exportAs(const QString &mode, const QString &folder = QString())
     {
-        itemAnswers = {mode};
-        folderAnswers = {folder.isEmpty() ? dir.path() : folder};
+        itemAnswers = { mode };
+        folderAnswers = { folder.isEmpty() ? dir.path() : folder };
         designer->OnClickExport();
     }
 
     void importFrom(const QString &folder)
     {
-        folderAnswers = {folder};
+        folderAnswers = { folder };
         designer->OnClickImport();
     }
 
@@ -130,8 +131,8 @@ TEST_F(FilesTest, PortraitExportWritesTheTopFileAndPortraitPagesOnly)
     EXPECT_EQ(file("TopXml_M7.xml"), QByteArray(kPortraitTop));
     EXPECT_EQ(file("M7_Page0_p.xml"), QByteArray(kPage0Portrait));
     EXPECT_EQ(file("M7_Page1_p.xml"), QByteArray(kPage1Portrait));
-    EXPECT_EQ(FilesIn(target()),
-              (QStringList{"M7_Page0_p.xml", "M7_Page1_p.xml", "TopXml_M7.xml"}));
+    EXPECT_EQ(
+        FilesIn(target()), (QStringList { "M7_Page0_p.xml", "M7_Page1_p.xml", "TopXml_M7.xml" }));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Export XML files for Android successfully.");
     EXPECT_EQ(boxes[0].caption, "Export");
@@ -145,49 +146,51 @@ TEST_F(FilesTest, ExportAsksForTheModeAndTheFolder)
     EXPECT_EQ(questions[0].title, QStringLiteral("Export to XML files"));
     EXPECT_EQ(questions[0].label.size(), 60);
     EXPECT_TRUE(questions[0].label.startsWith(QStringLiteral("Select a mode to export ")));
-    EXPECT_EQ(questions[0].items, (QStringList{kPortraitMode, kLandscapeMode, kBothModes}));
-    EXPECT_EQ(questions[0].flags, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint
-                                          | Qt::WindowCloseButtonHint);
+    EXPECT_EQ(questions[0].items, (QStringList { kPortraitMode, kLandscapeMode, kBothModes }));
+    EXPECT_EQ(questions[0].flags,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     ASSERT_EQ(folderCaptions.size(), 1u);
     EXPECT_EQ(folderCaptions[0],
-              QStringLiteral("Choose Or Create Directory|/home|")
-                      + QString::number(int(QFileDialog::DontResolveSymlinks)));
+        QStringLiteral("Choose Or Create Directory|/home|")
+            + QString::number(int(QFileDialog::DontResolveSymlinks)));
 }
 
 TEST_F(FilesTest, LandscapeAndBothModesNameTheirPageFiles)
 {
     buildDesign();
     exportAs(kLandscapeMode);
-    EXPECT_EQ(FilesIn(target()),
-              (QStringList{"M7_Page0_l.xml", "M7_Page1_l.xml", "TopXml_M7.xml"}));
+    EXPECT_EQ(
+        FilesIn(target()), (QStringList { "M7_Page0_l.xml", "M7_Page1_l.xml", "TopXml_M7.xml" }));
     EXPECT_EQ(file("M7_Page0_l.xml"), QByteArray(kPage0Landscape));
-    EXPECT_TRUE(file("TopXml_M7.xml").contains(
-            "            <attr name=\"orientation\" value=\"landscape\"/>\n"
-            "            <attr name=\"filename\" value=\"M7_Page0_l.xml\"/>\n"));
+    EXPECT_TRUE(file("TopXml_M7.xml")
+                    .contains("            <attr name=\"orientation\" value=\"landscape\"/>\n"
+                              "            <attr name=\"filename\" value=\"M7_Page0_l.xml\"/>\n"));
     exportAs(kBothModes);
     EXPECT_EQ(FilesIn(target()).size(), 5);
-    EXPECT_TRUE(file("TopXml_M7.xml").contains(
-            "            <attr name=\"filename\" value=\"M7_Page1_p.xml\"/>\n"
-            "            <attr name=\"orientation\" value=\"landscape\"/>\n"));
+    EXPECT_TRUE(file("TopXml_M7.xml")
+                    .contains("            <attr name=\"filename\" value=\"M7_Page1_p.xml\"/>\n"
+                              "            <attr name=\"orientation\" value=\"landscape\"/>\n"));
 }
 
 TEST_F(FilesTest, SectionWithoutPagesGivesAnEmptySection)
 {
-    designer->RemovePage(NavigatorItem(designer, {"Section", "Page 0"}));
+    designer->RemovePage(NavigatorItem(designer, { "Section", "Page 0" }));
     exportAs(kPortraitMode);
-    EXPECT_EQ(file("TopXml_M7.xml"), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                                "<plugin aspect_ratio=\"1.5\">\n"
-                                                "    <section name=\"Section\"/>\n"
-                                                "</plugin>\n"));
-    EXPECT_EQ(FilesIn(target()), QStringList{"TopXml_M7.xml"});
+    EXPECT_EQ(file("TopXml_M7.xml"),
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<plugin aspect_ratio=\"1.5\">\n"
+                   "    <section name=\"Section\"/>\n"
+                   "</plugin>\n"));
+    EXPECT_EQ(FilesIn(target()), QStringList { "TopXml_M7.xml" });
 }
 
 TEST_F(FilesTest, DuplicatePageNamesStopTheExportBeforeAnyQuestion)
 {
-    struct Case {
+    struct Case
+    {
         const char *second;
         bool duplicate;
-    } cases[] = {{"page 1", false}, {"Page 1", true}};
+    } cases[] = { { "page 1", false }, { "Page 1", true } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.second);
         boxes.clear();
@@ -215,21 +218,22 @@ TEST_F(FilesTest, DuplicatePageNamesStopTheExportBeforeAnyQuestion)
 
 TEST_F(FilesTest, CancelledQuestionsAndAnEmptyModelIdWriteNothing)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         QString mode;
         QString folder;
         std::string modelId;
     } cases[] = {
-        {"mode cancelled", QString(), QStringLiteral("x"), "M7"},
-        {"folder cancelled", kPortraitMode, QString(), "M7"},
-        {"empty Model ID", kPortraitMode, QStringLiteral("x"), ""},
+        { "mode cancelled", QString(), QStringLiteral("x"), "M7" },
+        { "folder cancelled", kPortraitMode, QString(), "M7" },
+        { "empty Model ID", kPortraitMode, QStringLiteral("x"), "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         host->setModelId(c.modelId);
-        itemAnswers = {c.mode};
-        folderAnswers = {c.folder.isEmpty() ? QString() : dir.path()};
+        itemAnswers = { c.mode };
+        folderAnswers = { c.folder.isEmpty() ? QString() : dir.path() };
         boxes.clear();
         designer->OnClickExport();
         EXPECT_TRUE(boxes.empty());
@@ -248,16 +252,16 @@ TEST_F(FilesTest, ExistingTargetFolderIsClearedOnlyAfterOk)
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.close();
 
-    boxAnswers = {IDCANCEL};
+    boxAnswers = { IDCANCEL };
     exportAs(kPortraitMode);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Do you want to replace XML files?");
     EXPECT_EQ(boxes[0].caption, "Export XML files");
     EXPECT_EQ(boxes[0].type, UINT(MB_OKCANCEL | MB_ICONINFORMATION));
-    EXPECT_EQ(FilesIn(target()), (QStringList{"notes.xml", "readme.txt"}));
+    EXPECT_EQ(FilesIn(target()), (QStringList { "notes.xml", "readme.txt" }));
 
     exportAs(kPortraitMode);
-    EXPECT_EQ(FilesIn(target()), (QStringList{"M7_Page0_p.xml", "TopXml_M7.xml", "readme.txt"}));
+    EXPECT_EQ(FilesIn(target()), (QStringList { "M7_Page0_p.xml", "TopXml_M7.xml", "readme.txt" }));
 }
 
 TEST_F(FilesTest, FileThatCannotBeWrittenIsReportedInsteadOfSuccess)
@@ -266,8 +270,9 @@ TEST_F(FilesTest, FileThatCannotBeWrittenIsReportedInsteadOfSuccess)
     exportAs(kPortraitMode);
     ASSERT_EQ(boxes.size(), 2u); // the replace question, then the error
     EXPECT_EQ(boxes[1].caption, "Error");
-    EXPECT_EQ(boxes[1].text, "Export error.\r\n\nCan not write the file \""
-                      + (target() + QStringLiteral("/TopXml_M7.xml")).toStdString() + "\".");
+    EXPECT_EQ(boxes[1].text,
+        "Export error.\r\n\nCan not write the file \""
+            + (target() + QStringLiteral("/TopXml_M7.xml")).toStdString() + "\".");
     EXPECT_EQ(designer->currentCanvas, designer->canvases.at(0));
     EXPECT_FALSE(designer->currentCanvas->isHidden());
 }
@@ -275,7 +280,7 @@ TEST_F(FilesTest, FileThatCannotBeWrittenIsReportedInsteadOfSuccess)
 TEST_F(FilesTest, ExportLeavesTheDesignAndTheShownCanvasAsTheyWere)
 {
     buildDesign();
-    designer->SelectCanvas(NavigatorItem(designer, {"Section", "Page 1", "Landscape"}));
+    designer->SelectCanvas(NavigatorItem(designer, { "Section", "Page 1", "Landscape" }));
     exportAs(kBothModes);
     EXPECT_EQ(designer->currentCanvas, designer->canvases.at(3));
     for (int i = 0; i < designer->canvases.size(); ++i)
@@ -321,10 +326,11 @@ TEST_F(FilesTest, ImportOfBothModesGivesEveryCanvasBackAndExportsTheSameFiles)
 
 TEST_F(FilesTest, ImportOfOneOrientationFillsThatCanvasOnly)
 {
-    struct Case {
+    struct Case
+    {
         QString mode;
         int filled;
-    } cases[] = {{kPortraitMode, 0}, {kLandscapeMode, 1}};
+    } cases[] = { { kPortraitMode, 0 }, { kLandscapeMode, 1 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode.toStdString());
         designer->canvases.at(0)->AddComponent(QStringLiteral("text"), QPoint(5, 5));
@@ -349,24 +355,24 @@ void WriteFile(const QString &path, const QByteArray &text)
 TEST_F(FilesTest, ImportedAttributesSetTheRowsAndTheChannels)
 {
     WriteFile(dir.path() + "/TopXml_M7.xml",
-              "<plugin aspect_ratio=\"1.777\"><section name=\"Dash\">"
-              "<page name=\"Main\"><attr name=\"orientation\" value=\"landscape\"/>"
-              "<attr name=\"filename\" value=\"p.xml\"/></page>"
-              "<page name=\"Ghost\"><attr name=\"orientation\" value=\"portrait\"/></page>"
-              "</section></plugin>");
+        "<plugin aspect_ratio=\"1.777\"><section name=\"Dash\">"
+        "<page name=\"Main\"><attr name=\"orientation\" value=\"landscape\"/>"
+        "<attr name=\"filename\" value=\"p.xml\"/></page>"
+        "<page name=\"Ghost\"><attr name=\"orientation\" value=\"portrait\"/></page>"
+        "</section></plugin>");
     WriteFile(dir.path() + "/p.xml",
-              "<page>"
-              "<control type=\"slider\" rect=\"10 20 150 35\"><attr name=\"range\" value=\"5 50\"/>"
-              "<attr name=\"write_channel\" value=\"SPEED\"/></control>"
-              "<control type=\"cargauge\" rect=\"200 10 150 150\">"
-              "<attr name=\"range\" value=\"0 200 2 10 150\"/>"
-              "<attr name=\"read_channel\" value=\"nothing\"/></control>"
-              "<control type=\"lcd\" rect=\"1 1 64 64\"><attr name=\"read_channel\" value=\"cool\"/>"
-              "<attr name=\"read_channel\" value=\"Engine\"/></control>"
-              "<control type=\"button\" rect=\"1 1 64 64\"/>"
-              "<control type=\"text\" rect=\"1 100 150 35\"><attr name=\"caption\" value=\"Hi\"/>"
-              "<attr name=\"style\" value=\"italic\"/></control>"
-              "</page>");
+        "<page>"
+        "<control type=\"slider\" rect=\"10 20 150 35\"><attr name=\"range\" value=\"5 50\"/>"
+        "<attr name=\"write_channel\" value=\"SPEED\"/></control>"
+        "<control type=\"cargauge\" rect=\"200 10 150 150\">"
+        "<attr name=\"range\" value=\"0 200 2 10 150\"/>"
+        "<attr name=\"read_channel\" value=\"nothing\"/></control>"
+        "<control type=\"lcd\" rect=\"1 1 64 64\"><attr name=\"read_channel\" value=\"cool\"/>"
+        "<attr name=\"read_channel\" value=\"Engine\"/></control>"
+        "<control type=\"button\" rect=\"1 1 64 64\"/>"
+        "<control type=\"text\" rect=\"1 100 150 35\"><attr name=\"caption\" value=\"Hi\"/>"
+        "<attr name=\"style\" value=\"italic\"/></control>"
+        "</page>");
     importFrom(dir.path());
     EXPECT_EQ(designer->SectionItem()->text(0), QStringLiteral("Dash"));
     ASSERT_EQ(designer->SectionItem()->childCount(), 1); // "Ghost" names no file
@@ -396,16 +402,16 @@ TEST_F(FilesTest, ImportedAttributesSetTheRowsAndTheChannels)
     // The unmatched channel exports empty.
     boxes.clear();
     exportAs(kLandscapeMode);
-    EXPECT_TRUE(file("M7_Page0_l.xml").contains(
-            "        <attr name=\"range\" value=\"0 200 2 10 150\"/>\n"
-            "        <attr name=\"read_channel\" value=\"\"/>\n"));
+    EXPECT_TRUE(file("M7_Page0_l.xml")
+                    .contains("        <attr name=\"range\" value=\"0 200 2 10 150\"/>\n"
+                              "        <attr name=\"read_channel\" value=\"\"/>\n"));
 }
 
 TEST_F(FilesTest, RefusedImportsKeepTheDesign)
 {
     designer->canvases.at(0)->AddComponent(QStringLiteral("text"), QPoint(5, 5));
     WriteFile(dir.path() + "/TopXml_M7.xml",
-              "<plugin aspect_ratio=\"1.777\"><section name=\"A\"/><section name=\"B\"/></plugin>");
+        "<plugin aspect_ratio=\"1.777\"><section name=\"A\"/><section name=\"B\"/></plugin>");
     importFrom(dir.path());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Only support one section.");
@@ -416,15 +422,15 @@ TEST_F(FilesTest, RefusedImportsKeepTheDesign)
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
 
     WriteFile(dir.path() + "/TopXml_M7.xml",
-              "<plugin aspect_ratio=\"1.5\"><section name=\"A\"><page name=\"P\">"
-              "<attr name=\"filename\" value=\"missing.xml\"/></page></section></plugin>");
+        "<plugin aspect_ratio=\"1.5\"><section name=\"A\"><page name=\"P\">"
+        "<attr name=\"filename\" value=\"missing.xml\"/></page></section></plugin>");
     boxes.clear();
     importFrom(dir.path());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.rfind("XML parsing error.\r\n\nLocation: " + dir.path().toStdString()
-                                          + "/missing.xml\r\n\n",
-                                  0),
-              0u);
+                      + "/missing.xml\r\n\n",
+                  0),
+        0u);
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
 
     WriteFile(dir.path() + "/missing.xml", "<page><control></page>");
@@ -432,9 +438,9 @@ TEST_F(FilesTest, RefusedImportsKeepTheDesign)
     importFrom(dir.path());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.rfind("XML parsing error.\r\n\nLocation: " + dir.path().toStdString()
-                                          + "/missing.xml\r\n\nParse error at line 1, colum ",
-                                  0),
-              0u);
+                      + "/missing.xml\r\n\nParse error at line 1, colum ",
+                  0),
+        0u);
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
 
     boxes.clear();
@@ -443,7 +449,7 @@ TEST_F(FilesTest, RefusedImportsKeepTheDesign)
     EXPECT_EQ(boxes[0].text.rfind("Can not find the XML file.\r\n\nLocation: ", 0), 0u);
 
     boxes.clear();
-    folderAnswers = {QString()};
+    folderAnswers = { QString() };
     designer->OnClickImport();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);

@@ -20,7 +20,8 @@
 
 namespace {
 
-class OlderTest : public DesignerTest {
+class OlderTest : public DesignerTest
+{
 protected:
     void SetUp() override
     {
@@ -31,7 +32,7 @@ protected:
     QByteArray file(const QString &name) const { return ReadAll(target() + '/' + name); }
     void exportTo(const QString &folder)
     {
-        folderAnswers = {folder};
+        folderAnswers = { folder };
         designer->OnClickExport();
     }
     void buildPage()
@@ -94,13 +95,13 @@ const char kOlderPage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST_F(OlderTest, ModeQuestionOpensTheOlderDialog)
 {
-    itemAnswers = {QStringLiteral("Landscape")};
+    itemAnswers = { QStringLiteral("Landscape") };
     AskAndOpenDesigner(OlderDesigner);
     Pump();
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].label,
-              QStringLiteral("Select a mode for Android UI") + QString(31, ' '));
-    EXPECT_EQ(questions[0].items, (QStringList{"Portrait", "Landscape"}));
+    EXPECT_EQ(
+        questions[0].label, QStringLiteral("Select a mode for Android UI") + QString(31, ' '));
+    EXPECT_EQ(questions[0].items, (QStringList { "Portrait", "Landscape" }));
     ASSERT_NE(g_exportDialog, nullptr);
     EXPECT_EQ(g_exportDialog->text, QStringLiteral("landscape"));
     ExportWidget *older = g_exportDialog->exportWidget;
@@ -110,20 +111,20 @@ TEST_F(OlderTest, ModeQuestionOpensTheOlderDialog)
     EXPECT_EQ(older->currentCanvas, older->canvases.at(0));
     EXPECT_EQ(older->pageProperties->topLevelItemCount(), 0);
     EXPECT_EQ(older->pageProperties->columnWidth(0), 155);
-    EXPECT_EQ(NavigatorItem(older, {"Section", "Page 0"})->childCount(), 0);
-    RECT rect{};
+    EXPECT_EQ(NavigatorItem(older, { "Section", "Page 0" })->childCount(), 0);
+    RECT rect {};
     g_exportDialog->GetWindowRect(&rect);
     EXPECT_EQ(rect.right - rect.left, 1190);
     EXPECT_EQ(rect.bottom - rect.top, 600);
 
-    folderAnswers = {dir.path()};
+    folderAnswers = { dir.path() };
     older->OnClickExport();
     EXPECT_TRUE(file("TopXml_M7.xml").contains("<plugin mode=\"landscape\">"));
 }
 
 TEST_F(OlderTest, ShotOfTheOlderDesigner)
 {
-    itemAnswers = {QStringLiteral("Portrait")};
+    itemAnswers = { QStringLiteral("Portrait") };
     AskAndOpenDesigner(OlderDesigner);
     ASSERT_NE(g_exportDialog, nullptr);
     designer = g_exportDialog->exportWidget;
@@ -133,8 +134,8 @@ TEST_F(OlderTest, ShotOfTheOlderDesigner)
     if (!shots)
         return;
     QDir().mkpath(QString::fromLocal8Bit(shots));
-    EXPECT_TRUE(g_exportDialog->winWidget->grab().save(QString::fromLocal8Bit(shots)
-                                                       + QStringLiteral("/designer-older.png")));
+    EXPECT_TRUE(g_exportDialog->winWidget->grab().save(
+        QString::fromLocal8Bit(shots) + QStringLiteral("/designer-older.png")));
 }
 
 TEST_F(OlderTest, ExportWritesOnePageFilePerPageWithTheOlderAttributes)
@@ -166,19 +167,19 @@ TEST_F(OlderTest, ExportKeepsOldFilesAndAnEmptyModelIdWritesIntoTheChosenFolder)
 {
     designer->OnTreeHeaderClick(0);
     exportTo(dir.path());
-    designer->RemovePage(NavigatorItem(designer, {"Section", "Page 1"}));
+    designer->RemovePage(NavigatorItem(designer, { "Section", "Page 1" }));
     boxes.clear();
     exportTo(dir.path());
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "Do you want to replace XML files?");
-    EXPECT_EQ(FilesIn(target()), (QStringList{"M7_Page0.xml", "M7_Page1.xml", "TopXml_M7.xml"}));
+    EXPECT_EQ(FilesIn(target()), (QStringList { "M7_Page0.xml", "M7_Page1.xml", "TopXml_M7.xml" }));
     EXPECT_FALSE(file("TopXml_M7.xml").contains("Page 1"));
 
     host->setModelId("");
     const QString plain = dir.path() + QStringLiteral("/plain");
     QDir().mkpath(plain);
     exportTo(plain);
-    EXPECT_EQ(FilesIn(plain), (QStringList{"TopXml_.xml", "_Page0.xml"}));
+    EXPECT_EQ(FilesIn(plain), (QStringList { "TopXml_.xml", "_Page0.xml" }));
 }
 
 TEST_F(OlderTest, DuplicatePageNamesUseTheOlderText)
@@ -208,14 +209,14 @@ TEST_F(OlderTest, ImportRebuildsPagesAndTheGaugeRows)
     top.close();
 
     auto *other = newDesigner(QStringLiteral("landscape"), OlderDesigner);
-    folderAnswers = {target()};
+    folderAnswers = { target() };
     other->OnClickImport();
     EXPECT_EQ(other->Mode(), QStringLiteral("portrait"));
     ASSERT_EQ(other->canvases.size(), 2);
     EXPECT_EQ(other->canvases.at(0)->geometry(), QRect(90, 15, 320, 480));
     EXPECT_EQ(other->currentCanvas, other->canvases.at(0));
     EXPECT_TRUE(other->canvases.at(1)->isHidden());
-    EXPECT_EQ(NavigatorItem(other, {"Section", "Page 1"})->childCount(), 0);
+    EXPECT_EQ(NavigatorItem(other, { "Section", "Page 1" })->childCount(), 0);
     DragWidget *canvas = other->canvases.at(0);
     ASSERT_EQ(canvas->components.size(), 5);
     ExportComponent *button = canvas->components.at(1);
@@ -236,8 +237,8 @@ TEST_F(OlderTest, ImportRebuildsPagesAndTheGaugeRows)
 
 TEST_F(OlderTest, GaugeRowsAreTakenAsTypedAndColoursAreMasked)
 {
-    ExportComponent *gauge =
-            designer->canvases.at(0)->AddComponent(QStringLiteral("qmlcargauge"), QPoint(5, 5));
+    ExportComponent *gauge
+        = designer->canvases.at(0)->AddComponent(QStringLiteral("qmlcargauge"), QPoint(5, 5));
     EXPECT_FALSE(gauge->IsSelected());
     EditRow(gauge, QStringLiteral("lowValue"), QStringLiteral("500"));
     EXPECT_EQ(gauge->Value(QStringLiteral("lowValue")), QStringLiteral("500"));
@@ -259,8 +260,8 @@ TEST_F(OlderTest, NewPageGoesUnderTheItemAtTheTopOfTheNavigator)
     for (int i = 0; i < 6; ++i)
         designer->OnTreeHeaderClick(0);
     EXPECT_EQ(designer->SectionItem()->childCount(), 7);
-    designer->navigator->scrollToItem(NavigatorItem(designer, {"Section", "Page 3"}),
-                                      QAbstractItemView::PositionAtTop);
+    designer->navigator->scrollToItem(
+        NavigatorItem(designer, { "Section", "Page 3" }), QAbstractItemView::PositionAtTop);
     designer->OnTreeHeaderClick(0);
     QTreeWidgetItem *top = designer->navigator->itemAt(0, 0);
     ASSERT_NE(top, nullptr);
@@ -272,8 +273,8 @@ TEST_F(OlderTest, NewPageGoesUnderTheItemAtTheTopOfTheNavigator)
 
 TEST_F(OlderTest, CanvasPressKeepsTheSelectionAndRaisesThePlaceholder)
 {
-    ExportComponent *label =
-            designer->canvases.at(0)->AddComponent(QStringLiteral("text"), QPoint(5, 5));
+    ExportComponent *label
+        = designer->canvases.at(0)->AddComponent(QStringLiteral("text"), QPoint(5, 5));
     label->SetSelected(true);
     Press(designer->canvases.at(0), QPoint(200, 300), Qt::RightButton);
     EXPECT_TRUE(label->IsSelected());

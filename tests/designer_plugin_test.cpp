@@ -55,7 +55,8 @@ void Pump()
 
 // Answers the modal Qt dialogs that come up, in order, from a timer that runs
 // inside their event loops.
-class ModalAnswers {
+class ModalAnswers
+{
 public:
     using Answer = std::function<void(QDialog *)>;
     ModalAnswers()
@@ -78,14 +79,15 @@ private:
     QDialog *m_last = nullptr;
 };
 
-struct Box {
+struct Box
+{
     std::string text;
     std::string caption;
 };
 
 int RecordBox(void *context, HWND, const char *text, const char *caption, UINT)
 {
-    static_cast<std::vector<Box> *>(context)->push_back({text, caption});
+    static_cast<std::vector<Box> *>(context)->push_back({ text, caption });
     return IDOK;
 }
 
@@ -97,7 +99,8 @@ QWidget *DesignerWindow()
     return nullptr;
 }
 
-class PluginTest : public ::testing::Test {
+class PluginTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -126,8 +129,8 @@ protected:
     std::vector<Box> boxes;
 };
 
-ModalAnswers::Answer Choose(const QString &text, QStringList *seenItems = nullptr,
-                            QString *seenLabel = nullptr)
+ModalAnswers::Answer Choose(
+    const QString &text, QStringList *seenItems = nullptr, QString *seenLabel = nullptr)
 {
     return [=](QDialog *dialog) {
         auto *input = qobject_cast<QInputDialog *>(dialog);
@@ -161,10 +164,10 @@ TEST_F(PluginTest, DesignCommandAsksAndOpensTheDesignerOnce)
 {
     QStringList items;
     QString label;
-    modal.answers = {Choose(QStringLiteral("Aspect ratio 1.777"), &items, &label)};
+    modal.answers = { Choose(QStringLiteral("Aspect ratio 1.777"), &items, &label) };
     plugin.menuClicked(0);
     Pump();
-    EXPECT_EQ(items, (QStringList{"Aspect ratio 1.5", "Aspect ratio 1.777"}));
+    EXPECT_EQ(items, (QStringList { "Aspect ratio 1.5", "Aspect ratio 1.777" }));
     EXPECT_EQ(label.size(), 60);
     QWidget *window = DesignerWindow();
     ASSERT_NE(window, nullptr);
@@ -172,14 +175,15 @@ TEST_F(PluginTest, DesignCommandAsksAndOpensTheDesignerOnce)
     EXPECT_EQ(count("KVWindowManager::AddWindow"), 1);
     QTreeWidget *pageTree = nullptr;
     for (QTreeWidget *tree : window->findChildren<QTreeWidget *>())
-        if (tree->topLevelItem(0) && tree->topLevelItem(0)->text(0) == QLatin1String("Aspect ratio"))
+        if (tree->topLevelItem(0)
+            && tree->topLevelItem(0)->text(0) == QLatin1String("Aspect ratio"))
             pageTree = tree;
     ASSERT_NE(pageTree, nullptr);
     EXPECT_EQ(pageTree->topLevelItem(0)->text(1), QStringLiteral("1.777"));
 
     // Cancelling the question again keeps the open designer.
     const QApplication *app = qApp;
-    modal.answers = {Choose(QString())};
+    modal.answers = { Choose(QString()) };
     plugin.menuClicked(0);
     Pump();
     EXPECT_EQ(qApp, app);
@@ -201,7 +205,7 @@ TEST_F(PluginTest, ExportButtonWritesTheFilesThroughTheQuestions)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    modal.answers = {Choose(QStringLiteral("Aspect ratio 1.5"))};
+    modal.answers = { Choose(QStringLiteral("Aspect ratio 1.5")) };
     plugin.menuClicked(0);
     Pump();
     QWidget *window = DesignerWindow();
@@ -211,11 +215,11 @@ TEST_F(PluginTest, ExportButtonWritesTheFilesThroughTheQuestions)
         if (button->text() == QLatin1String("Export"))
             exportButton = button;
     ASSERT_NE(exportButton, nullptr);
-    modal.answers = {Choose(QStringLiteral("Portrait and Landscape")), Folder(dir.path())};
+    modal.answers = { Choose(QStringLiteral("Portrait and Landscape")), Folder(dir.path()) };
     exportButton->click();
     Pump();
     EXPECT_EQ(QDir(dir.path() + QStringLiteral("/M7")).entryList(QDir::Files),
-              (QStringList{"M7_Page0_l.xml", "M7_Page0_p.xml", "TopXml_M7.xml"}));
+        (QStringList { "M7_Page0_l.xml", "M7_Page0_p.xml", "TopXml_M7.xml" }));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Export XML files for Android successfully.");
 }
@@ -233,10 +237,10 @@ TEST(OlderDesignerPlugin, MenuIndexTwoOpensTheOlderDesignerAndTheLostTargetClose
     ModalAnswers modal;
     QStringList items;
     QString label;
-    modal.answers = {Choose(QStringLiteral("Landscape"), &items, &label)};
+    modal.answers = { Choose(QStringLiteral("Landscape"), &items, &label) };
     plugin.menuClicked(2);
     Pump();
-    EXPECT_EQ(items, (QStringList{"Portrait", "Landscape"}));
+    EXPECT_EQ(items, (QStringList { "Portrait", "Landscape" }));
     EXPECT_EQ(label.size(), 59);
     QWidget *window = DesignerWindow();
     ASSERT_NE(window, nullptr);
@@ -252,8 +256,8 @@ TEST(OlderDesignerPlugin, MenuIndexTwoOpensTheOlderDesignerAndTheLostTargetClose
     plugin.targetDisconnected();
     Pump();
     EXPECT_EQ(DesignerWindow(), nullptr);
-    EXPECT_EQ(int(std::count(host.calls.begin(), host.calls.end(), "KVWindowManager::RemoveWindow")),
-              1);
+    EXPECT_EQ(
+        int(std::count(host.calls.begin(), host.calls.end(), "KVWindowManager::RemoveWindow")), 1);
     KvSetMessageBoxHandler(nullptr, nullptr);
 }
 

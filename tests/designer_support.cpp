@@ -25,13 +25,14 @@ DesignerTest *s_current = nullptr;
 } // namespace
 
 // The fixture's queues are reached from plain function pointers.
-class DesignerAnswers {
+class DesignerAnswers
+{
 public:
     static QString item(QWidget *parent, const QString &title, const QString &label,
-                        const QStringList &items, bool *ok, Qt::WindowFlags flags)
+        const QStringList &items, bool *ok, Qt::WindowFlags flags)
     {
         auto *test = fixture();
-        test->questions.push_back({parent, title, label, items, flags});
+        test->questions.push_back({ parent, title, label, items, flags });
         QString answer;
         if (!test->itemAnswers.empty()) {
             answer = test->itemAnswers.front();
@@ -40,12 +41,12 @@ public:
         *ok = !answer.isEmpty();
         return answer;
     }
-    static QString folder(QWidget *, const QString &caption, const QString &start,
-                          QFileDialog::Options options)
+    static QString folder(
+        QWidget *, const QString &caption, const QString &start, QFileDialog::Options options)
     {
         auto *test = fixture();
-        test->folderCaptions.push_back(caption + QLatin1Char('|') + start + QLatin1Char('|')
-                                       + QString::number(int(options)));
+        test->folderCaptions.push_back(
+            caption + QLatin1Char('|') + start + QLatin1Char('|') + QString::number(int(options)));
         QString answer;
         if (!test->folderAnswers.empty()) {
             answer = test->folderAnswers.front();
@@ -56,7 +57,7 @@ public:
     static int box(void *, HWND owner, const char *text, const char *caption, UINT type)
     {
         auto *test = fixture();
-        test->boxes.push_back({owner, text ? text : "", caption ? caption : "", type});
+        test->boxes.push_back({ owner, text ? text : "", caption ? caption : "", type });
         if (test->boxAnswers.empty())
             return IDOK;
         const int answer = test->boxAnswers.front();
@@ -126,22 +127,22 @@ QStringList FilesIn(const QString &folder)
 
 void Press(QWidget *widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    QMouseEvent event(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
-                      modifiers);
+    QMouseEvent event(
+        QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button, modifiers);
     QApplication::sendEvent(widget, &event);
 }
 
 void DragTo(QWidget *widget, QPoint to, Qt::KeyboardModifiers modifiers)
 {
-    QMouseEvent event(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton,
-                      Qt::LeftButton, modifiers);
+    QMouseEvent event(
+        QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifiers);
     QApplication::sendEvent(widget, &event);
 }
 
 void Release(QWidget *widget, QPoint at)
 {
     QMouseEvent event(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -159,8 +160,8 @@ void DropIcon(DragWidget *canvas, QPoint labelPosition, QPoint topLeft)
     stream << QPixmap(4, 4) << hotSpot << labelPosition;
     QMimeData mime;
     mime.setData(QStringLiteral("application/x-dnditemdata"), data);
-    QDropEvent drop(topLeft + hotSpot, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
-                    Qt::NoModifier);
+    QDropEvent drop(
+        topLeft + hotSpot, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     // Straight to the canvas: the application only delivers drops of a running drag.
     static_cast<QObject *>(canvas)->event(&drop);
 }

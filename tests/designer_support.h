@@ -20,14 +20,16 @@ class ExportWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-struct RecordedBox {
+struct RecordedBox
+{
     HWND owner;
     std::string text;
     std::string caption;
     UINT type;
 };
 
-struct RecordedQuestion {
+struct RecordedQuestion
+{
     QWidget *parent;
     QString title;
     QString label;
@@ -35,14 +37,15 @@ struct RecordedQuestion {
     Qt::WindowFlags flags;
 };
 
-class DesignerTest : public DialogsTest {
+class DesignerTest : public DialogsTest
+{
 public:
     void SetUp() override;
     void TearDown() override;
 
     // A designer without a dialog window, owned by the test.
     ExportWidget *newDesigner(const QString &choice = QStringLiteral("Aspect ratio 1.5"),
-                              DesignerVariant variant = PagesmithDesigner);
+        DesignerVariant variant = PagesmithDesigner);
 
     // Answers: an empty text cancels. Without answers, questions cancel.
     std::deque<QString> itemAnswers;
@@ -64,7 +67,7 @@ QByteArray ReadAll(const QString &path);
 QStringList FilesIn(const QString &folder);
 // Sends a press, moves and a release to widget, positions in its coordinates.
 void Press(QWidget *widget, QPoint at, Qt::MouseButton button = Qt::LeftButton,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void DragTo(QWidget *widget, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Release(QWidget *widget, QPoint at);
 void KeyOn(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -16,11 +16,12 @@
 
 namespace {
 
-class WindowTest : public DesignerTest {
+class WindowTest : public DesignerTest
+{
 protected:
     ExportWidget *open(const QString &choice)
     {
-        itemAnswers = {choice};
+        itemAnswers = { choice };
         AskAndOpenDesigner(PagesmithDesigner);
         Pump();
         return g_exportDialog ? g_exportDialog->exportWidget : nullptr;
@@ -37,15 +38,14 @@ TEST_F(WindowTest, AspectRatioQuestionOpensARegisteredDesigner)
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].title, QStringLiteral("Export to XML files"));
     EXPECT_EQ(questions[0].label,
-              QStringLiteral("Select an aspect ratio for Android UI") + QString(23, ' '));
-    EXPECT_EQ(questions[0].items,
-              (QStringList{"Aspect ratio 1.5", "Aspect ratio 1.777"}));
+        QStringLiteral("Select an aspect ratio for Android UI") + QString(23, ' '));
+    EXPECT_EQ(questions[0].items, (QStringList { "Aspect ratio 1.5", "Aspect ratio 1.777" }));
     ASSERT_NE(designer, nullptr);
     EXPECT_EQ(g_exportDialog->text, QStringLiteral("Aspect ratio 1.777"));
     EXPECT_EQ(designer->aspectRatio, QStringLiteral("1.777"));
     EXPECT_EQ(designer->pageProperties->topLevelItem(0)->text(0), QStringLiteral("Aspect ratio"));
     EXPECT_EQ(designer->pageProperties->topLevelItem(0)->text(1), QStringLiteral("1.777"));
-    QTreeWidgetItem *page = NavigatorItem(designer, {"Section", "Page 0"});
+    QTreeWidgetItem *page = NavigatorItem(designer, { "Section", "Page 0" });
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isExpanded());
     EXPECT_EQ(page->child(0)->text(0), QStringLiteral("Portrait"));
@@ -58,7 +58,7 @@ TEST_F(WindowTest, AspectRatioQuestionOpensARegisteredDesigner)
     EXPECT_EQ(designer->canvases.at(0)->geometry(), QRect(130, 5, 320, 569));
     EXPECT_EQ(designer->canvases.at(1)->geometry(), QRect(5, 130, 569, 320));
 
-    RECT rect{};
+    RECT rect {};
     g_exportDialog->GetWindowRect(&rect);
     EXPECT_EQ(rect.right - rect.left, 1170);
     EXPECT_EQ(rect.bottom - rect.top, 670);
@@ -90,7 +90,7 @@ TEST_F(WindowTest, ResizingTheWindowResizesTheDesigner)
 {
     ExportWidget *designer = open(QStringLiteral("Aspect ratio 1.5"));
     ASSERT_NE(designer, nullptr);
-    RECT rect{};
+    RECT rect {};
     g_exportDialog->GetWindowRect(&rect);
     ASSERT_TRUE(KvSimulateMoveSize(g_exportDialog->GetSafeHwnd(), rect.left, rect.top, 1000, 600));
     Pump();
@@ -127,11 +127,12 @@ TEST_F(WindowTest, ShotOfTheDesignerWithControls)
     if (!shots)
         return;
     QDir().mkpath(QString::fromLocal8Bit(shots));
-    EXPECT_TRUE(g_exportDialog->winWidget->grab().save(QString::fromLocal8Bit(shots)
-                                                       + QStringLiteral("/designer-pagesmith.png")));
+    EXPECT_TRUE(g_exportDialog->winWidget->grab().save(
+        QString::fromLocal8Bit(shots) + QStringLiteral("/designer-pagesmith.png")));
 }
 
-class PagesTest : public DesignerTest {
+class PagesTest : public DesignerTest
+{
 protected:
     void SetUp() override
     {
@@ -153,34 +154,35 @@ TEST_F(PagesTest, NewPagesAreNumberedOnwardsAndRemovingRenumbersNothing)
 {
     for (int i = 0; i < 3; ++i)
         designer->OnTreeHeaderClick(0);
-    EXPECT_EQ(pageNames(), (QStringList{"Page 0", "Page 1", "Page 2", "Page 3"}));
+    EXPECT_EQ(pageNames(), (QStringList { "Page 0", "Page 1", "Page 2", "Page 3" }));
     EXPECT_EQ(designer->canvases.size(), 8);
     EXPECT_EQ(designer->currentCanvas, designer->canvases.at(0));
-    designer->RemovePage(NavigatorItem(designer, {"Section", "Page 2"}));
+    designer->RemovePage(NavigatorItem(designer, { "Section", "Page 2" }));
     EXPECT_EQ(designer->canvases.size(), 6);
     EXPECT_EQ(designer->currentCanvas, nullptr);
     designer->OnTreeHeaderClick(0);
-    EXPECT_EQ(pageNames(), (QStringList{"Page 0", "Page 1", "Page 3", "Page 4"}));
-    EXPECT_TRUE(NavigatorItem(designer, {"Section", "Page 4"})->isExpanded());
+    EXPECT_EQ(pageNames(), (QStringList { "Page 0", "Page 1", "Page 3", "Page 4" }));
+    EXPECT_TRUE(NavigatorItem(designer, { "Section", "Page 4" })->isExpanded());
 }
 
 TEST_F(PagesTest, NavigatorItemsShowTheirCanvas)
 {
     designer->OnTreeHeaderClick(0);
-    struct Case {
+    struct Case
+    {
         QStringList path;
         int canvas;
     } cases[] = {
-        {{"Section", "Page 1", "Landscape"}, 3},
-        {{"Section", "Page 1"}, 2},
-        {{"Section", "Page 0", "Landscape"}, 1},
-        {{"Section"}, 0},
+        { { "Section", "Page 1", "Landscape" }, 3 },
+        { { "Section", "Page 1" }, 2 },
+        { { "Section", "Page 0", "Landscape" }, 1 },
+        { { "Section" }, 0 },
     };
     for (const Case &c : cases) {
         designer->currentCanvas->AddComponent(QStringLiteral("text"), QPoint(5, 5));
         designer->OnNavigatorChanged(NavigatorItem(designer, c.path), 0);
         EXPECT_EQ(designer->currentCanvas, designer->canvases.at(c.canvas))
-                << c.path.join('/').toStdString();
+            << c.path.join('/').toStdString();
         for (int i = 0; i < designer->canvases.size(); ++i)
             EXPECT_EQ(designer->canvases.at(i)->isHidden(), i != c.canvas);
         EXPECT_EQ(TopTree(designer), designer->pageProperties);
@@ -189,13 +191,13 @@ TEST_F(PagesTest, NavigatorItemsShowTheirCanvas)
 
 TEST_F(PagesTest, WithoutPagesClicksChangeNothingUntilAPageIsAdded)
 {
-    designer->RemovePage(NavigatorItem(designer, {"Section", "Page 0"}));
+    designer->RemovePage(NavigatorItem(designer, { "Section", "Page 0" }));
     EXPECT_TRUE(designer->canvases.isEmpty());
     designer->OnNavigatorChanged(designer->SectionItem(), 0);
     EXPECT_EQ(designer->currentCanvas, nullptr);
     designer->OnTreeHeaderClick(0);
-    EXPECT_EQ(pageNames(), QStringList{"Page 1"});
-    designer->OnNavigatorChanged(NavigatorItem(designer, {"Section", "Page 1", "Landscape"}), 0);
+    EXPECT_EQ(pageNames(), QStringList { "Page 1" });
+    designer->OnNavigatorChanged(NavigatorItem(designer, { "Section", "Page 1", "Landscape" }), 0);
     EXPECT_EQ(designer->currentCanvas, designer->canvases.at(1));
 }
 
@@ -203,7 +205,7 @@ TEST_F(PagesTest, RightClickOutsidePageItemsSelectsWithoutAMenu)
 {
     designer->OnTreeHeaderClick(0);
     QTreeWidget *navigator = designer->navigator;
-    QTreeWidgetItem *portrait = NavigatorItem(designer, {"Section", "Page 1", "Portrait"});
+    QTreeWidgetItem *portrait = NavigatorItem(designer, { "Section", "Page 1", "Portrait" });
     // Returns at once: only a page item opens the menu, which would wait.
     designer->ShowContextMenu(navigator->visualItemRect(portrait).center());
     EXPECT_EQ(designer->currentCanvas, designer->canvases.at(2));
@@ -217,15 +219,15 @@ TEST_F(PagesTest, RightClickOutsidePageItemsSelectsWithoutAMenu)
 TEST_F(PagesTest, ImportKeepsThePageCounter)
 {
     designer->OnTreeHeaderClick(0);
-    itemAnswers = {QStringLiteral("Portrait")};
-    folderAnswers = {dir.path()};
+    itemAnswers = { QStringLiteral("Portrait") };
+    folderAnswers = { dir.path() };
     designer->OnClickExport();
     auto *other = newDesigner();
-    folderAnswers = {dir.path() + QStringLiteral("/M7")};
+    folderAnswers = { dir.path() + QStringLiteral("/M7") };
     other->OnClickImport();
     other->OnTreeHeaderClick(0);
     designer = other;
-    EXPECT_EQ(pageNames(), (QStringList{"Page 0", "Page 1", "Page 1"}));
+    EXPECT_EQ(pageNames(), (QStringList { "Page 0", "Page 1", "Page 1" }));
 }
 
 } // namespace
