@@ -375,10 +375,17 @@ void ExportWidget::RemovePage(QTreeWidgetItem *pageItem)
     const int perPage = variant == OlderDesigner ? 1 : 2;
     for (int i = perPage - 1; i >= 0; --i) {
         const int index = perPage * k + i;
-        if (index < canvases.size())
-            delete canvases.takeAt(index);
+        if (index >= canvases.size())
+            continue;
+        DragWidget *canvas = canvases.takeAt(index);
+        if (canvas == currentCanvas)
+            currentCanvas = nullptr;
+        delete canvas;
     }
     delete pageItem;
+    // No canvas is shown until the next selection, also when another page's was.
+    if (currentCanvas)
+        currentCanvas->hide();
     currentCanvas = nullptr;
     navigator->clearSelection();
 }
