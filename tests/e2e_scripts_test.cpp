@@ -14,13 +14,14 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
 
 #include "HostInstall.h"
 #include "PluginLoader.h"
 #include "RecordingHost.h"
-#include "kv_qt_window.h"
 #include "e2e_every_export.h"
 #include "e2e_support.h"
+#include "kv_qt_window.h"
 #include "panel_support.h"
 
 namespace {

@@ -2,7 +2,9 @@
 import ctypes
 
 lib = ctypes.CDLL("libScriptoraPanel.so")
-libc = ctypes.CDLL("libc.so.6")
+# free as the process resolves it, which is the allocator the library's
+# malloc came from (a preloaded allocator or a sanitizer's included).
+libc = ctypes.CDLL(None)
 libc.free.argtypes = [ctypes.c_void_p]
 libc.free.restype = None
 
