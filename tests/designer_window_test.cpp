@@ -160,6 +160,9 @@ TEST_F(PagesTest, NewPagesAreNumberedOnwardsAndRemovingRenumbersNothing)
     designer->RemovePage(NavigatorItem(designer, { "Section", "Page 2" }));
     EXPECT_EQ(designer->canvases.size(), 6);
     EXPECT_EQ(designer->currentCanvas, nullptr);
+    // Page 0's canvas was shown: no canvas is left shown.
+    for (DragWidget *canvas : designer->canvases)
+        EXPECT_TRUE(canvas->isHidden());
     designer->OnTreeHeaderClick(0);
     EXPECT_EQ(pageNames(), (QStringList { "Page 0", "Page 1", "Page 3", "Page 4" }));
     EXPECT_TRUE(NavigatorItem(designer, { "Section", "Page 4" })->isExpanded());
