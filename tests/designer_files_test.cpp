@@ -407,6 +407,46 @@ TEST_F(FilesTest, ImportedAttributesSetTheRowsAndTheChannels)
                               "        <attr name=\"read_channel\" value=\"\"/>\n"));
 }
 
+TEST_F(FilesTest, UnusualOrientationsStillGiveTwoCanvasesPerPage)
+{
+    struct Case
+    {
+        const char *name;
+        const char *pages;
+        int canvases;
+        QVector<int> filled; // components per canvas
+        QVector<QRect> rects;
+    } cases[] = {
+        { "no orientation: portrait",
+            "<page name=\"A\"><attr name=\"filename\" value=\"p.xml\"/></page>", 2, { 1, 0 },
+            { QRect(130, 50, 320, 480), QRect(50, 130, 480, 320) } },
+        { "odd number of records",
+            "<page name=\"A\"><attr name=\"orientation\" value=\"portrait\"/>"
+            "<attr name=\"filename\" value=\"p.xml\"/><attr name=\"orientation\" "
+            "value=\"landscape\"/>"
+            "<attr name=\"filename\" value=\"p.xml\"/></page>"
+            "<page name=\"B\"><attr name=\"orientation\" value=\"landscape\"/>"
+            "<attr name=\"filename\" value=\"p.xml\"/></page>",
+            4, { 1, 1, 1, 0 },
+            { QRect(130, 50, 320, 480), QRect(50, 130, 480, 320), QRect(50, 130, 480, 320),
+                QRect(130, 50, 320, 480) } },
+    };
+    WriteFile(dir.path() + "/p.xml", "<page><control type=\"lcd\" rect=\"1 1 64 64\"/></page>");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(dir.path() + "/TopXml_M7.xml",
+            QByteArray("<plugin aspect_ratio=\"1.5\"><section name=\"S\">") + c.pages
+                + "</section></plugin>");
+        importFrom(dir.path());
+        ASSERT_EQ(designer->canvases.size(), c.canvases);
+        EXPECT_EQ(designer->SectionItem()->childCount(), c.canvases / 2);
+        for (int i = 0; i < c.canvases; ++i) {
+            EXPECT_EQ(designer->canvases.at(i)->components.size(), c.filled.at(i)) << i;
+            EXPECT_EQ(designer->canvases.at(i)->geometry(), c.rects.at(i)) << i;
+        }
+    }
+}
+
 TEST_F(FilesTest, RefusedImportsKeepTheDesign)
 {
     designer->canvases.at(0)->AddComponent(QStringLiteral("text"), QPoint(5, 5));
