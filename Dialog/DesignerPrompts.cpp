@@ -39,7 +39,11 @@ QString DesignerPrompts::AskCentred(
     // The default screen's whole rectangle.
     const QScreen *primary = QGuiApplication::primaryScreen();
     const QRect screen = primary ? primary->geometry() : QRect();
-    parent.move(screen.center() - parent.rect().center());
+    // Centred in screen coordinates; the widget lives inside the main window.
+    const QPoint centre = parent.parentWidget()
+        ? parent.parentWidget()->mapFromGlobal(screen.center())
+        : screen.center();
+    parent.move(centre - parent.rect().center());
     bool ok = false;
     const QString answer = askItem(&parent, title, label, items, &ok,
         Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
