@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QDial>
@@ -38,6 +39,52 @@ protected:
 };
 
 const QPoint kSliderIcon(52, 42);
+
+TEST_F(CanvasTest, PalettesHoldTheirIconsWhereTheDropsLookThemUp)
+{
+    struct Icon
+    {
+        const char *tooltip;
+        QRect rect;
+        const char *type;
+    };
+    const std::vector<Icon> pagesmith = {
+        { "Lable", { 16, 16, 20, 20 }, "text" },
+        { "TextBox", { 52, 10, 32, 32 }, "editbox" },
+        { "LCD number", { 10, 42, 32, 32 }, "lcd" },
+        { "Slider", { 52, 42, 32, 32 }, "slider" },
+        { "Dial", { 10, 84, 32, 32 }, "dial" },
+        { "Gauge", { 52, 84, 32, 32 }, "cargauge" },
+    };
+    const std::vector<Icon> older = {
+        { "Lable", { 16, 16, 20, 20 }, "text" },
+        { "TextBox", { 52, 10, 32, 32 }, "editbox" },
+        { "Button", { 10, 42, 32, 32 }, "button" },
+        { "Slider", { 52, 42, 32, 32 }, "slider" },
+        { "Dial", { 10, 84, 32, 32 }, "dial" },
+        { "Gauge", { 52, 84, 32, 32 }, "qmlcargauge" },
+        { "LCD number", { 10, 126, 32, 32 }, "lcd" },
+    };
+    const std::pair<DesignerVariant, const std::vector<Icon> *> variants[]
+        = { { PagesmithDesigner, &pagesmith }, { OlderDesigner, &older } };
+    for (const auto &variant : variants) {
+        DragWidget palette(nullptr, QStringLiteral("drag"), nullptr, variant.first);
+        const QList<QLabel *> labels
+            = palette.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(labels.size(), int(variant.second->size()));
+        for (int i = 0; i < labels.size(); ++i) {
+            const Icon &icon = variant.second->at(i);
+            SCOPED_TRACE(icon.tooltip);
+            EXPECT_EQ(labels.at(i)->toolTip(), QString::fromLatin1(icon.tooltip));
+            EXPECT_EQ(labels.at(i)->pos(), icon.rect.topLeft());
+            EXPECT_EQ(labels.at(i)->pixmap(Qt::ReturnByValue).size(), icon.rect.size());
+            EXPECT_FALSE(labels.at(i)->pixmap(Qt::ReturnByValue).isNull());
+            EXPECT_EQ(DragWidget::TypeAt(icon.rect.topLeft(), variant.first),
+                QString::fromLatin1(icon.type));
+        }
+        EXPECT_EQ(palette.menu, nullptr);
+    }
+}
 
 TEST_F(CanvasTest, DropPlacesTheIconsControlOrFallsBackToTheCorner)
 {
