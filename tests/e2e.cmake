@@ -4,7 +4,9 @@ kv_add_test(e2e_scripts_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e_scripts_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
             ${CMAKE_CURRENT_LIST_DIR}/e2e_every_export.cpp ${CMAKE_CURRENT_LIST_DIR}/e2e_every_export.h
     LIBS kv_panel_testkit kvhostsim Qt5::Widgets
-    LABELS e2e)
+    # Also in the runner's ThreadSanitizer run: it hands script calls over.
+    LABELS e2e runner
+    ENV "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/runner-tsan.supp")
 add_dependencies(e2e_scripts_test ScriptoraPanel)
 
 kv_add_test(e2e_demo_test
