@@ -93,7 +93,10 @@ protected:
         QFile file(modelFolder + "/scripts/notes.txt");
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        // A line still being written is not a note yet.
+        QByteArray text = file.readAll();
+        text.truncate(text.lastIndexOf('\n') + 1);
+        return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
     }
 
     bool NotesReach(int lines)
