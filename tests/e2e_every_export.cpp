@@ -10,7 +10,8 @@ namespace {
 
 using Caller = std::function<std::string(void *, const char *)>;
 
-struct Entry {
+struct Entry
+{
     const char *name;
     Caller call;
 };
@@ -21,8 +22,7 @@ std::vector<Entry> &Exports()
     return exports;
 }
 
-template <class R>
-std::string Check(R result)
+template <class R> std::string Check(R result)
 {
     if constexpr (std::is_same_v<R, char *>) {
         if (!result)
@@ -31,28 +31,26 @@ std::string Check(R result)
         std::free(result);
         return text.empty() ? std::string() : "the text \"" + text + "\"";
     } else {
-        return result == R{} ? std::string() : "the value " + std::to_string(result);
+        return result == R {} ? std::string() : "the value " + std::to_string(result);
     }
 }
 
-template <class R, class... Args>
-Caller MakeCaller(R (*)(const char *, Args...))
+template <class R, class... Args> Caller MakeCaller(R (*)(const char *, Args...))
 {
     return [](void *symbol, const char *id) -> std::string {
         auto *function = reinterpret_cast<R (*)(const char *, Args...)>(symbol);
         if constexpr (std::is_void_v<R>) {
-            function(id, Args{}...);
+            function(id, Args {}...);
             return {};
         } else {
-            return Check(function(id, Args{}...));
+            return Check(function(id, Args {}...));
         }
     };
 }
 
-template <class F>
-int Register(const char *name)
+template <class F> int Register(const char *name)
 {
-    Exports().push_back({name, MakeCaller(static_cast<F *>(nullptr))});
+    Exports().push_back({ name, MakeCaller(static_cast<F *>(nullptr)) });
     return 0;
 }
 
@@ -62,7 +60,8 @@ int Register(const char *name)
 // type; the definitions are the loaded plug-in's, reached by name.
 #undef KV_DECLARE_SCRIPT_EXPORT
 #define KV_DECLARE_SCRIPT_EXPORT(Name, Params, Word, ...)                                          \
-    KV_EXPORT KV_SCRIPT_RESULT(Word) KVEXPORTCALL Name KV_SCRIPT_PARAMS Params;                    \
+    KV_EXPORT KV_SCRIPT_RESULT(Word)                                                               \
+    KVEXPORTCALL Name KV_SCRIPT_PARAMS Params;                                                     \
     static const int kRegistered##Name = Register<decltype(Name)>(#Name);
 
 #include "ButtonExports.h"

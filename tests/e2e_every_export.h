@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-struct ExportSweep {
+struct ExportSweep
+{
     std::vector<std::string> called;
     // One line per export that is missing or answered other than a getter
     // answers when nothing matches (false, 0, 0.0 or an empty new text).
     std::vector<std::string> faults;
 };
 
-ExportSweep CallEveryWidgetExport(const std::function<void *(const char *)> &lookup, const char *id);
+ExportSweep CallEveryWidgetExport(
+    const std::function<void *(const char *)> &lookup, const char *id);
 
 #endif // E2E_EVERY_EXPORT_H

@@ -26,14 +26,15 @@
 
 namespace {
 
-const char kNoControl[] =
-    "label '' button '' slider 0 checked False combo 0 '' spin 0.00 bar 0 enabled False";
+const char kNoControl[]
+    = "label '' button '' slider 0 checked False combo 0 '' spin 0.00 bar 0 enabled False";
 
 PluginLoader &Plugin()
 {
     static PluginLoader loader;
     if (!loader.isLoaded()) {
-        const std::string path = std::string(std::getenv("KV_BUILD_DIR")) + "/lib/libScriptoraPanel.so";
+        const std::string path
+            = std::string(std::getenv("KV_BUILD_DIR")) + "/lib/libScriptoraPanel.so";
         EXPECT_TRUE(loader.load(path)) << loader.error();
     }
     return loader;
@@ -56,13 +57,15 @@ bool CopyFolder(const QString &from, const QString &to)
     return true;
 }
 
-class ScriptsTest : public ::testing::Test, protected PanelProbe {
+class ScriptsTest : public ::testing::Test, protected PanelProbe
+{
 protected:
     void SetUp() override
     {
         qputenv("XDG_DOCUMENTS_DIR", documents.path().toLocal8Bit());
         modelFolder = documents.path() + "/Korvane/Tessaro/Plugins/KV_Scriptora/E2E";
-        ASSERT_TRUE(CopyFolder(qEnvironmentVariable("KV_SOURCE_DIR") + "/tests/scripts/e2e", modelFolder));
+        ASSERT_TRUE(
+            CopyFolder(qEnvironmentVariable("KV_SOURCE_DIR") + "/tests/scripts/e2e", modelFolder));
         ASSERT_TRUE(RegisterHostInstall(install.path().toStdString()));
         host.recording = false;
         host.setModelId("E2E");
@@ -117,13 +120,14 @@ TEST_F(ScriptsTest, ScriptReadsAndChangesTheControlsOfThePageShown)
 {
     ASSERT_TRUE(Click("Probe"));
     ASSERT_TRUE(NotesReach(5)) << Notes().join('|').toStdString();
-    EXPECT_EQ(Notes(), (QStringList{
-                           "init",
-                           "button 'Probe' label 'Controls'",
-                           QString::fromUtf8("button 'Grüße' label 'changed'"),
-                           "slider 42 checked True combo 3 'three' spin 2.75 bar 75 note enabled False",
-                           QString("unknown: ") + kNoControl,
-                       }));
+    EXPECT_EQ(Notes(),
+        (QStringList {
+            "init",
+            "button 'Probe' label 'Controls'",
+            QString::fromUtf8("button 'Grüße' label 'changed'"),
+            "slider 42 checked True combo 3 'three' spin 2.75 bar 75 note enabled False",
+            QString("unknown: ") + kNoControl,
+        }));
 
     // The script's view is the page's.
     ASSERT_NE(OnlyShown<QSlider>(), nullptr);
@@ -162,8 +166,9 @@ TEST_F(ScriptsTest, EventFiredByAnExportCallRunsAfterTheCallInOrder)
     ASSERT_TRUE(PumpUntil([&] { return Notes().last().startsWith("title"); }))
         << Notes().join('|').toStdString();
     // Each event call reads the slider after the whole call has ended.
-    EXPECT_EQ(Notes(), (QStringList{"init", "start begin", "start end", "level event 60",
-                                    "armed event True", "level event 60", "title 'Events'"}));
+    EXPECT_EQ(Notes(),
+        (QStringList { "init", "start begin", "start end", "level event 60", "armed event True",
+            "level event 60", "title 'Events'" }));
 }
 
 TEST_F(ScriptsTest, SameIdReachesTheControlsOfThePagePickedInTheNavigator)
@@ -195,11 +200,13 @@ TEST_F(ScriptsTest, ExportsFindNoControlOnceThePanelsWindowIsClosed)
     ASSERT_TRUE(go.open(QIODevice::WriteOnly));
     go.close();
     ASSERT_TRUE(NotesReach(5)) << Notes().join('|').toStdString();
-    EXPECT_EQ(Notes(), (QStringList{"init", "waiting", QString("closed: ") + kNoControl,
-                                    QString("after setters: ") + kNoControl, "done"}));
+    EXPECT_EQ(Notes(),
+        (QStringList { "init", "waiting", QString("closed: ") + kNoControl,
+            QString("after setters: ") + kNoControl, "done" }));
 
     // Every export, called from the GUI thread with the ids the page had.
-    for (const char *id : {"title", "probe", "level", "armed", "choice", "ratio", "bar", "note", ""}) {
+    for (const char *id :
+        { "title", "probe", "level", "armed", "choice", "ratio", "bar", "note", "" }) {
         const ExportSweep sweep = CallEveryWidgetExport(Lookup(), id);
         EXPECT_FALSE(sweep.called.empty());
         EXPECT_TRUE(sweep.faults.empty()) << id << ": " << ::testing::PrintToString(sweep.faults);
@@ -227,8 +234,9 @@ TEST_F(ScriptsTest, TwoClicksInQuickSuccessionRunTwoCallsInOrder)
     ASSERT_TRUE(Click("First"));
     ASSERT_TRUE(Click("Second"));
     ASSERT_TRUE(NotesReach(5)) << Notes().join('|').toStdString();
-    EXPECT_EQ(Notes(), (QStringList{"init", "first begin", "first end 'first'", "second begin 'first'",
-                                    "second end"}));
+    EXPECT_EQ(Notes(),
+        (QStringList {
+            "init", "first begin", "first end 'first'", "second begin 'first'", "second end" }));
     EXPECT_TRUE(PumpUntil([&] { return LabelTexts().contains("second"); }));
 }
 

@@ -16,13 +16,16 @@ inline void PrintTo(const QString &text, std::ostream *out)
     *out << '"' << text.toStdString() << '"';
 }
 
-class PanelProbe {
+class PanelProbe
+{
 public:
-    explicit PanelProbe(QWidget *panel = nullptr) : panel(panel) { }
+    explicit PanelProbe(QWidget *panel = nullptr)
+        : panel(panel)
+    {
+    }
 
     // The widgets of type T on the page shown.
-    template <typename T>
-    QList<T *> Shown() const
+    template <typename T> QList<T *> Shown() const
     {
         QList<T *> shown;
         for (T *widget : panel->findChildren<T *>()) {
@@ -32,8 +35,7 @@ public:
         return shown;
     }
 
-    template <typename T>
-    T *OnlyShown() const
+    template <typename T> T *OnlyShown() const
     {
         const QList<T *> shown = Shown<T>();
         return shown.size() == 1 ? shown.first() : nullptr;
