@@ -1,13 +1,9 @@
 #include "ImportXmlParser.h"
 
 #include "QtXmlParser.h"
-#include "XmlFileLoader.h"
-#include "windows.h"
 
 #include <QDomDocument>
 #include <QDomNodeList>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -15,45 +11,6 @@ namespace {
 const QString SectionTag = QStringLiteral("section");
 const QString PageTag = QStringLiteral("page");
 const QString AttrTag = QStringLiteral("attr");
-const QString ControlTag = QStringLiteral("control");
-
-void ShowError(const QByteArray &text)
-{
-    MessageBoxA(nullptr, text.constData(), "Error", MB_OK | MB_ICONERROR);
-}
-
-QByteArray MissingTopFileMessage(const QString &path, const QString &openError)
-{
-    return "Can not find the XML file.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n"
-        + openError.toLocal8Bit() + "\r\n\n";
-}
-
-QByteArray ParseErrorMessage(const QString &path, const XmlLoadError &error)
-{
-    return "XML parsing error.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n" + "Parse error at "
-        + QString::asprintf("line %d, colum %d", error.line, error.column).toLocal8Bit() + ": "
-        + error.message.toLocal8Bit();
-}
-
-QByteArray MissingPageFileMessage(const QString &path, const QString &openError)
-{
-    return "XML parsing error.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n"
-        + openError.toLocal8Bit();
-}
-
-QString PageFilePath(const QString &topPath, const QString &value)
-{
-    return QFileInfo(topPath).absolutePath() + QLatin1Char('/') + value;
-}
-
-bool LoadFile(
-    const QString &path, QDomDocument *document, QString *openError, XmlLoadError *parseError)
-{
-    QFile file(path);
-    if (!XmlFileLoader::Open(&file, openError))
-        return false;
-    return XmlFileLoader::Load(&file, document, parseError);
-}
 
 } // namespace
 
@@ -61,19 +18,8 @@ bool ImportXmlParser::Parse(const QByteArray &path)
 {
     const QString topPath = QString::fromUtf8(path);
     QDomDocument document;
-    {
-        QFile file(topPath);
-        QString openError;
-        if (!XmlFileLoader::Open(&file, &openError)) {
-            ShowError(MissingTopFileMessage(topPath, openError));
-            return false;
-        }
-        XmlLoadError error;
-        if (!XmlFileLoader::Load(&file, &document, &error)) {
-            ShowError(ParseErrorMessage(topPath, error));
-            return false;
-        }
-    }
+    if (!QtXmlParser::LoadMainFile(topPath, &document))
+        return false;
     const QDomElement root = document.documentElement();
     aspectRatio = root.attribute(QStringLiteral("aspect_ratio"));
     if (!CheckPages(root, topPath))
@@ -97,23 +43,13 @@ bool ImportXmlParser::CheckPages(const QDomElement &root, const QString &topPath
                 const QDomElement attr = attrs.item(k).toElement();
                 if (attr.attribute(QStringLiteral("name")) != QLatin1String("filename"))
                     continue;
-                const QString pagePath
-                    = PageFilePath(topPath, attr.attribute(QStringLiteral("value")));
+                const QString pagePath = QtXmlParser::PageFilePath(
+                    topPath, attr.attribute(QStringLiteral("value")));
                 if (checked.contains(pagePath))
                     continue;
                 checked.insert(pagePath);
-                QFile file(pagePath);
-                QString openError;
-                if (!XmlFileLoader::Open(&file, &openError)) {
-                    ShowError(MissingPageFileMessage(pagePath, openError));
+                if (!QtXmlParser::CheckPageFile(pagePath))
                     return false;
-                }
-                QDomDocument pageDocument;
-                XmlLoadError parseError;
-                if (XmlFileLoader::Load(&file, &pageDocument, &parseError))
-                    continue;
-                ShowError(ParseErrorMessage(pagePath, parseError));
-                return false;
             }
         }
     }
@@ -144,7 +80,7 @@ ImportSection ImportXmlParser::ReadSection(
             if (name == QLatin1String("orientation")) {
                 orientation = value.toUtf8();
             } else if (name == QLatin1String("filename")) {
-                const QString pagePath = PageFilePath(topPath, value);
+                const QString pagePath = QtXmlParser::PageFilePath(topPath, value);
                 auto cached = cache->constFind(pagePath);
                 if (cached == cache->constEnd())
                     cached = cache->insert(pagePath, ReadPageFile(pagePath));
@@ -159,9 +95,7 @@ QList<XmlControlRecord> ImportXmlParser::ReadPageFile(const QString &path)
 {
     // Gone or changed since the check: the page comes without controls.
     QDomDocument document;
-    QString openError;
-    XmlLoadError parseError;
-    if (!LoadFile(path, &document, &openError, &parseError))
+    if (!QtXmlParser::LoadPageFile(path, &document))
         return {};
     return ReadPage(document.documentElement(), QByteArray(), QByteArray()).controls;
 }
@@ -172,8 +106,6 @@ ImportPage ImportXmlParser::ReadPage(
     ImportPage page;
     page.name = name;
     page.orientation = orientation;
-    const QDomNodeList controls = root.elementsByTagName(ControlTag);
-    for (int i = 0; i < controls.length(); ++i)
-        page.controls.append(QtXmlParser::ReadControl(controls.item(i).toElement()));
+    page.controls = QtXmlParser::ReadControls(root);
     return page;
 }

@@ -74,19 +74,8 @@ bool QtXmlParser::Parse(const QByteArray &path)
 {
     const QString mainPath = QString::fromUtf8(path);
     QDomDocument document;
-    {
-        QFile file(mainPath);
-        QString openError;
-        if (!XmlFileLoader::Open(&file, &openError)) {
-            ShowError(MissingMainFileMessage(mainPath, openError));
-            return false;
-        }
-        XmlLoadError error;
-        if (!XmlFileLoader::Load(&file, &document, &error)) {
-            ShowError(ParseErrorMessage(mainPath, error));
-            return false;
-        }
-    }
+    if (!LoadMainFile(mainPath, &document))
+        return false;
     const QDomElement root = document.documentElement();
     mode = root.attribute(QStringLiteral("mode"));
     if (!CheckPages(root, mainPath))
@@ -103,8 +92,54 @@ bool QtXmlParser::Parse(const QByteArray &path)
 
 QString QtXmlParser::PageFilePath(const QDomElement &page, const QString &mainPath)
 {
-    const QString value = FirstDescendant(page, AttrTag).attribute(QStringLiteral("value"));
+    return PageFilePath(mainPath,
+                        FirstDescendant(page, AttrTag).attribute(QStringLiteral("value")));
+}
+
+QString QtXmlParser::PageFilePath(const QString &mainPath, const QString &value)
+{
     return QFileInfo(mainPath).absolutePath() + QLatin1Char('/') + value;
+}
+
+bool QtXmlParser::LoadMainFile(const QString &path, QDomDocument *document)
+{
+    QFile file(path);
+    QString openError;
+    if (!XmlFileLoader::Open(&file, &openError)) {
+        ShowError(MissingMainFileMessage(path, openError));
+        return false;
+    }
+    XmlLoadError error;
+    if (!XmlFileLoader::Load(&file, document, &error)) {
+        ShowError(ParseErrorMessage(path, error));
+        return false;
+    }
+    return true;
+}
+
+bool QtXmlParser::CheckPageFile(const QString &path)
+{
+    QFile file(path);
+    QString openError;
+    if (!XmlFileLoader::Open(&file, &openError)) {
+        ShowError(MissingPageFileMessage(path, openError));
+        return false;
+    }
+    QDomDocument document;
+    XmlLoadError error;
+    if (!XmlFileLoader::Load(&file, &document, &error)) {
+        ShowError(ParseErrorMessage(path, error));
+        return false;
+    }
+    return true;
+}
+
+bool QtXmlParser::LoadPageFile(const QString &path, QDomDocument *document)
+{
+    QFile file(path);
+    QString openError;
+    XmlLoadError error;
+    return XmlFileLoader::Open(&file, &openError) && XmlFileLoader::Load(&file, document, &error);
 }
 
 bool QtXmlParser::CheckPages(const QDomElement &root, const QString &mainPath)
@@ -120,18 +155,8 @@ bool QtXmlParser::CheckPages(const QDomElement &root, const QString &mainPath)
             const QString pagePath = PageFilePath(pageElements.item(j).toElement(), mainPath);
             if (checked.contains(pagePath))
                 continue;
-            QFile file(pagePath);
-            QString openError;
-            if (!XmlFileLoader::Open(&file, &openError)) {
-                ShowError(MissingPageFileMessage(pagePath, openError));
+            if (!CheckPageFile(pagePath))
                 return false;
-            }
-            QDomDocument document;
-            XmlLoadError error;
-            if (!XmlFileLoader::Load(&file, &document, &error)) {
-                ShowError(ParseErrorMessage(pagePath, error));
-                return false;
-            }
             checked.insert(pagePath);
         }
     }
@@ -168,13 +193,8 @@ QList<XmlControlRecord> QtXmlParser::ReadPageFile(const QString &pagePath)
 {
     // The check pass has accepted the file; if it has gone or changed since,
     // the page is left without controls.
-    QFile file(pagePath);
-    QString openError;
-    if (!XmlFileLoader::Open(&file, &openError))
-        return {};
     QDomDocument document;
-    XmlLoadError error;
-    if (!XmlFileLoader::Load(&file, &document, &error))
+    if (!LoadPageFile(pagePath, &document))
         return {};
     return ReadPage(document.documentElement(), QByteArray()).controls;
 }
@@ -183,10 +203,17 @@ XmlPage QtXmlParser::ReadPage(const QDomElement &root, const QByteArray &name)
 {
     XmlPage page;
     page.name = name;
+    page.controls = ReadControls(root);
+    return page;
+}
+
+QList<XmlControlRecord> QtXmlParser::ReadControls(const QDomElement &root)
+{
+    QList<XmlControlRecord> controls;
     const QDomNodeList controlElements = root.elementsByTagName(ControlTag);
     for (int i = 0; i < controlElements.length(); ++i)
-        page.controls.append(ReadControl(controlElements.item(i).toElement()));
-    return page;
+        controls.append(ReadControl(controlElements.item(i).toElement()));
+    return controls;
 }
 
 XmlControlRecord QtXmlParser::ReadControl(const QDomElement &control)

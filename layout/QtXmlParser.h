@@ -21,8 +21,18 @@ public:
     static XmlControlRecord ReadControl(const QDomElement &control);
     static XmlAttr ReadAttr(const QDomElement &attr);
 
+    static QList<XmlControlRecord> ReadControls(const QDomElement &root);
+
     // The page file that a page element of the main file names.
     static QString PageFilePath(const QDomElement &page, const QString &mainPath);
+    // A page file named by value, relative to the main file's folder.
+    static QString PageFilePath(const QString &mainPath, const QString &value);
+
+    // File steps shared with the designer's import reader. The first two show
+    // the message box that tells why they return false; the last shows nothing.
+    static bool LoadMainFile(const QString &path, QDomDocument *document);
+    static bool CheckPageFile(const QString &path);
+    static bool LoadPageFile(const QString &path, QDomDocument *document);
 
 private:
     // Controls already read from a page file during one build pass, so that a
