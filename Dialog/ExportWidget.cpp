@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamWriter>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -112,6 +113,78 @@ QString Capitalised(const QByteArray &orientation)
 QString Opposite(const QByteArray &orientation)
 {
     return orientation == "landscape" ? QStringLiteral("portrait") : QStringLiteral("landscape");
+}
+
+// Writes one document to path, writeBody its elements; false when the file
+// could not be opened or written.
+bool WriteDocument(const QString &path, const std::function<void(QXmlStreamWriter &)> &writeBody)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    writeBody(xml);
+    xml.writeEndDocument();
+    file.close();
+    return !xml.hasError() && file.error() == QFileDevice::NoError;
+}
+
+// The top file's elements: the one section, and a page element for each page
+// of it with the attrs writePageAttrs gives.
+void WriteTopElements(QXmlStreamWriter &xml, const QString &ratioName, const QString &ratio,
+    QTreeWidgetItem *section, const std::function<void(int)> &writePageAttrs)
+{
+    xml.writeStartElement(QStringLiteral("plugin"));
+    xml.writeAttribute(ratioName, ratio);
+    xml.writeStartElement(QStringLiteral("section"));
+    xml.writeAttribute(QStringLiteral("name"), section ? section->text(0) : QString());
+    for (int k = 0; section && k < section->childCount(); ++k) {
+        xml.writeStartElement(QStringLiteral("page"));
+        xml.writeAttribute(QStringLiteral("name"), section->child(k)->text(0));
+        writePageAttrs(k);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+void WriteCaption(QXmlStreamWriter &xml, const ExportComponent *component)
+{
+    WriteAttr(xml, QStringLiteral("caption"), component->Value(QStringLiteral("caption")));
+    if (StyleIsBold(component))
+        WriteAttr(xml, QStringLiteral("style"), QStringLiteral("bold"));
+}
+
+void WriteSliderOrDial(QXmlStreamWriter &xml, const ExportComponent *component)
+{
+    const QString &type = component->type;
+    if (type == QLatin1String("slider"))
+        WriteAttr(xml, QStringLiteral("style"), QStringLiteral("horizontal"));
+    if (type == QLatin1String("slider") || type == QLatin1String("dial"))
+        WriteAttr(xml, QStringLiteral("range"),
+            Joined(component, { "minimum", "maximum", "stepsize" }));
+}
+
+void ApplyCaptionAttr(ExportComponent *component, const XmlAttr &attr, const QString &value)
+{
+    if (attr.name == "caption")
+        component->SetValue(QStringLiteral("caption"), value);
+    else if (attr.name == "style" && attr.value == "bold" && component->StyleCombo())
+        component->StyleCombo()->setCurrentText(QStringLiteral("bold"));
+}
+
+bool IsChannelAttr(const XmlAttr &attr)
+{
+    return attr.name == "read_channel" || attr.name == "write_channel";
+}
+
+void ApplyChannelAttr(ExportComponent *component, const XmlAttr &attr, const QString &value)
+{
+    if (QComboBox *direction = component->DirectionCombo())
+        direction->setCurrentIndex(attr.name == "write_channel" ? 1 : 0);
+    component->ChooseChannel(value);
 }
 
 } // namespace
@@ -494,75 +567,45 @@ void ExportWidget::OnClickExport()
 
 bool ExportWidget::WriteTopFile(const QString &path, const QString &mode, const QString &modelId)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ReportWriteError(path);
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("plugin"));
-    xml.writeAttribute(QStringLiteral("aspect_ratio"), aspectRatio);
-    xml.writeStartElement(QStringLiteral("section"));
     QTreeWidgetItem *section = SectionItem();
-    xml.writeAttribute(QStringLiteral("name"), section ? section->text(0) : QString());
-    for (int k = 0; section && k < section->childCount(); ++k) {
-        xml.writeStartElement(QStringLiteral("page"));
-        xml.writeAttribute(QStringLiteral("name"), section->child(k)->text(0));
-        const QString stem = modelId + QStringLiteral("_Page") + QString::number(k);
-        if (mode != kLandscape) {
-            WriteAttr(xml, QStringLiteral("orientation"), QStringLiteral("portrait"));
-            WriteAttr(xml, QStringLiteral("filename"), stem + QStringLiteral("_p.xml"));
-        }
-        if (mode != kPortrait) {
-            WriteAttr(xml, QStringLiteral("orientation"), QStringLiteral("landscape"));
-            WriteAttr(xml, QStringLiteral("filename"), stem + QStringLiteral("_l.xml"));
-        }
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    file.close();
-    if (xml.hasError() || file.error() != QFileDevice::NoError) {
+    const bool written = WriteDocument(path, [&](QXmlStreamWriter &xml) {
+        WriteTopElements(xml, QStringLiteral("aspect_ratio"), aspectRatio, section, [&](int k) {
+            const QString stem = modelId + QStringLiteral("_Page") + QString::number(k);
+            if (mode != kLandscape) {
+                WriteAttr(xml, QStringLiteral("orientation"), QStringLiteral("portrait"));
+                WriteAttr(xml, QStringLiteral("filename"), stem + QStringLiteral("_p.xml"));
+            }
+            if (mode != kPortrait) {
+                WriteAttr(xml, QStringLiteral("orientation"), QStringLiteral("landscape"));
+                WriteAttr(xml, QStringLiteral("filename"), stem + QStringLiteral("_l.xml"));
+            }
+        });
+    });
+    if (!written)
         ReportWriteError(path);
-        return false;
-    }
-    return true;
+    return written;
 }
 
 bool ExportWidget::WritePageFile(const QString &path, DragWidget *canvas, int *nextId)
 {
     canvas->show();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        canvas->hide();
-        ReportWriteError(path);
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("page"));
-    for (ExportComponent *component : canvas->components) {
-        if (variant == OlderDesigner) {
-            if (component->isHidden())
-                continue;
-            WriteOlderControl(xml, component, (*nextId)++);
-        } else {
-            WriteControl(xml, component, (*nextId)++);
+    const bool written = WriteDocument(path, [&](QXmlStreamWriter &xml) {
+        xml.writeStartElement(QStringLiteral("page"));
+        for (ExportComponent *component : canvas->components) {
+            if (variant == OlderDesigner) {
+                if (component->isHidden())
+                    continue;
+                WriteOlderControl(xml, component, (*nextId)++);
+            } else {
+                WriteControl(xml, component, (*nextId)++);
+            }
         }
-    }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    file.close();
+        xml.writeEndElement();
+    });
     canvas->hide();
-    if (xml.hasError() || file.error() != QFileDevice::NoError) {
+    if (!written)
         ReportWriteError(path);
-        return false;
-    }
-    return true;
+    return written;
 }
 
 static void WriteControlStart(QXmlStreamWriter &xml, ExportComponent *component, int id)
@@ -591,15 +634,9 @@ void ExportWidget::WriteControl(QXmlStreamWriter &xml, ExportComponent *componen
     WriteControlStart(xml, component, id);
     const QString &type = component->type;
     if (type == QLatin1String("text")) {
-        WriteAttr(xml, QStringLiteral("caption"), component->Value(QStringLiteral("caption")));
-        if (StyleIsBold(component))
-            WriteAttr(xml, QStringLiteral("style"), QStringLiteral("bold"));
+        WriteCaption(xml, component);
     } else {
-        if (type == QLatin1String("slider"))
-            WriteAttr(xml, QStringLiteral("style"), QStringLiteral("horizontal"));
-        if (type == QLatin1String("slider") || type == QLatin1String("dial"))
-            WriteAttr(xml, QStringLiteral("range"),
-                Joined(component, { "minimum", "maximum", "stepsize" }));
+        WriteSliderOrDial(xml, component);
         if (type == QLatin1String("cargauge"))
             WriteAttr(xml, QStringLiteral("range"),
                 Joined(component, { "minimum", "maximum", "stepsize", "lowValue", "highValue" }));
@@ -614,9 +651,7 @@ void ExportWidget::WriteOlderControl(QXmlStreamWriter &xml, ExportComponent *com
     WriteControlStart(xml, component, id);
     const QString &type = component->type;
     if (type == QLatin1String("text") || type == QLatin1String("button")) {
-        WriteAttr(xml, QStringLiteral("caption"), component->Value(QStringLiteral("caption")));
-        if (StyleIsBold(component))
-            WriteAttr(xml, QStringLiteral("style"), QStringLiteral("bold"));
+        WriteCaption(xml, component);
     } else if (type == QLatin1String("qmlcargauge")) {
         const QComboBox *style = component->StyleCombo();
         WriteAttr(xml, QStringLiteral("style"), style ? style->currentText() : QString());
@@ -631,11 +666,7 @@ void ExportWidget::WriteOlderControl(QXmlStreamWriter &xml, ExportComponent *com
                 { "minimum", "maximum", "lowValue", "highValue", "subDivs", "indicatorWidth" }));
         WriteChannel(xml, component, true);
     } else {
-        if (type == QLatin1String("slider"))
-            WriteAttr(xml, QStringLiteral("style"), QStringLiteral("horizontal"));
-        if (type == QLatin1String("slider") || type == QLatin1String("dial"))
-            WriteAttr(xml, QStringLiteral("range"),
-                Joined(component, { "minimum", "maximum", "stepsize" }));
+        WriteSliderOrDial(xml, component);
         WriteChannel(xml, component, type == QLatin1String("lcd"));
     }
     xml.writeEndElement();
@@ -644,32 +675,15 @@ void ExportWidget::WriteOlderControl(QXmlStreamWriter &xml, ExportComponent *com
 bool ExportWidget::WriteOlderFiles(const QString &folder, const QString &modelId)
 {
     const QString topPath = folder + QStringLiteral("/TopXml_") + modelId + QStringLiteral(".xml");
-    QFile file(topPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ReportWriteError(topPath);
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("plugin"));
-    xml.writeAttribute(QStringLiteral("mode"), aspectRatio);
-    xml.writeStartElement(QStringLiteral("section"));
     QTreeWidgetItem *section = SectionItem();
-    xml.writeAttribute(QStringLiteral("name"), section ? section->text(0) : QString());
     const int pages = section ? section->childCount() : 0;
-    for (int k = 0; k < pages; ++k) {
-        xml.writeStartElement(QStringLiteral("page"));
-        xml.writeAttribute(QStringLiteral("name"), section->child(k)->text(0));
-        WriteAttr(xml, QStringLiteral("filename"),
-            modelId + QStringLiteral("_Page") + QString::number(k) + QStringLiteral(".xml"));
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    file.close();
-    if (xml.hasError() || file.error() != QFileDevice::NoError) {
+    const bool written = WriteDocument(topPath, [&](QXmlStreamWriter &xml) {
+        WriteTopElements(xml, QStringLiteral("mode"), aspectRatio, section, [&](int k) {
+            WriteAttr(xml, QStringLiteral("filename"),
+                modelId + QStringLiteral("_Page") + QString::number(k) + QStringLiteral(".xml"));
+        });
+    });
+    if (!written) {
         ReportWriteError(topPath);
         return false;
     }
@@ -839,17 +853,11 @@ void ExportWidget::ApplyAttrs(ExportComponent *component, const XmlControlRecord
     for (const XmlAttr &attr : record.attrs) {
         const QString value = QString::fromUtf8(attr.value);
         if (type == QLatin1String("text")) {
-            if (attr.name == "caption")
-                component->SetValue(QStringLiteral("caption"), value);
-            else if (attr.name == "style" && attr.value == "bold" && component->StyleCombo())
-                component->StyleCombo()->setCurrentText(QStringLiteral("bold"));
+            ApplyCaptionAttr(component, attr, value);
         } else if (ranged && attr.name == "range") {
             SetRowsFromParts(component, attr.value, { "minimum", "maximum", "stepsize" });
-        } else if ((ranged || type == QLatin1String("editbox"))
-            && (attr.name == "read_channel" || attr.name == "write_channel")) {
-            if (QComboBox *direction = component->DirectionCombo())
-                direction->setCurrentIndex(attr.name == "write_channel" ? 1 : 0);
-            component->ChooseChannel(value);
+        } else if ((ranged || type == QLatin1String("editbox")) && IsChannelAttr(attr)) {
+            ApplyChannelAttr(component, attr, value);
         } else if (type == QLatin1String("cargauge") && attr.name == "range") {
             SetRowsFromParts(component, attr.value,
                 { "minimum", "maximum", "stepsize", "lowValue", "highValue" });
@@ -870,10 +878,7 @@ void ExportWidget::ApplyOlderAttrs(ExportComponent *component, const XmlControlR
     for (const XmlAttr &attr : record.attrs) {
         const QString value = QString::fromUtf8(attr.value);
         if (captioned) {
-            if (attr.name == "caption")
-                component->SetValue(QStringLiteral("caption"), value);
-            else if (attr.name == "style" && attr.value == "bold" && component->StyleCombo())
-                component->StyleCombo()->setCurrentText(QStringLiteral("bold"));
+            ApplyCaptionAttr(component, attr, value);
         } else if (ranged && attr.name == "range") {
             const QStringList parts = value.split(QLatin1Char(' '));
             SetRowsFromParts(component, attr.value, { "minimum", "maximum", "stepsize" });
@@ -885,11 +890,8 @@ void ExportWidget::ApplyOlderAttrs(ExportComponent *component, const XmlControlR
                     dial->setNotchTarget(
                         double((parts.at(1).toInt() - parts.at(0).toInt()) / (step * 20)));
             }
-        } else if ((ranged || type == QLatin1String("editbox"))
-            && (attr.name == "read_channel" || attr.name == "write_channel")) {
-            if (QComboBox *direction = component->DirectionCombo())
-                direction->setCurrentIndex(attr.name == "write_channel" ? 1 : 0);
-            component->ChooseChannel(value);
+        } else if ((ranged || type == QLatin1String("editbox")) && IsChannelAttr(attr)) {
+            ApplyChannelAttr(component, attr, value);
         } else if (type == QLatin1String("lcd") && attr.name == "read_channel") {
             component->ChooseChannel(value);
             return;
