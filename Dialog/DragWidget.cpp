@@ -47,6 +47,26 @@ const PaletteIcon kOlderPalette[] = {
     { ":/icon/lcd.png", 32, { 10, 126 }, "LCD number", "lcd" },
 };
 
+// Only palette icons and placed controls are taken; anything else is refused.
+bool TakesDrag(QDropEvent *event)
+{
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kDragFormat)))
+        return true;
+    event->ignore();
+    return false;
+}
+
+// A drag within the canvas moves; one from elsewhere takes the proposed action.
+void AcceptDrag(QDropEvent *event, const QWidget *canvas)
+{
+    if (event->source() == canvas) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
 template <class F> void ForEachIcon(DesignerVariant variant, F f)
 {
     if (variant == OlderDesigner) {
@@ -191,38 +211,20 @@ void DragWidget::StartDrag(QMouseEvent *event)
 
 void DragWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QString::fromLatin1(kDragFormat))) {
-        event->ignore();
-        return;
-    }
-    if (event->source() == this) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    if (TakesDrag(event))
+        AcceptDrag(event, this);
 }
 
 void DragWidget::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QString::fromLatin1(kDragFormat))) {
-        event->ignore();
-        return;
-    }
-    if (event->source() == this) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    if (TakesDrag(event))
+        AcceptDrag(event, this);
 }
 
 void DragWidget::dropEvent(QDropEvent *event)
 {
-    if (!event->mimeData()->hasFormat(QString::fromLatin1(kDragFormat))) {
-        event->ignore();
+    if (!TakesDrag(event))
         return;
-    }
     QByteArray itemData = event->mimeData()->data(QString::fromLatin1(kDragFormat));
     QDataStream stream(&itemData, QIODevice::ReadOnly);
     QPixmap pixmap;
@@ -233,12 +235,7 @@ void DragWidget::dropEvent(QDropEvent *event)
         = stream.status() == QDataStream::Ok ? TypeAt(labelPosition, variant) : QString();
     if (!type.isEmpty())
         AddComponent(type, event->pos() - hotSpot);
-    if (event->source() == this) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    AcceptDrag(event, this);
 }
 
 ExportComponent *DragWidget::AddComponent(const QString &type, const QPoint &position)
