@@ -65,72 +65,38 @@ protected:
     ExportWidget *designer = nullptr;
 };
 
-const char kPortraitTop[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<plugin aspect_ratio="1.5">
-    <section name="Section">
-        <page name="Page 0">
-            <attr name="orientation" value="portrait"/>
-            <attr name="filename" value="M7_Page0_p.xml"/>
-        </page>
-        <page name="Page 1">
-            <attr name="orientation" value="portrait"/>
-            <attr name="filename" value="M7_Page1_p.xml"/>
-        </page>
-    </section>
-</plugin>
-)";
+const QByteArray kPortraitTop = TopFileText("aspect_ratio", "1.5", "Section",
+    { TopPageText("Page 0", { { "orientation", "portrait" }, { "filename", "M7_Page0_p.xml" } }),
+        TopPageText(
+            "Page 1", { { "orientation", "portrait" }, { "filename", "M7_Page1_p.xml" } }) });
 
-const char kPage0Portrait[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<page>
-    <control type="text" rect="10 10 150 35">
-        <attr name="id" value="0"/>
-        <attr name="caption" value="Speed"/>
-        <attr name="style" value="bold"/>
-    </control>
-    <control type="slider" rect="10 60 150 35">
-        <attr name="id" value="1"/>
-        <attr name="style" value="horizontal"/>
-        <attr name="range" value="0 100 1"/>
-        <attr name="read_channel" value="Engine speed"/>
-    </control>
-    <control type="editbox" rect="10 120 150 35">
-        <attr name="id" value="2"/>
-        <attr name="write_channel" value=""/>
-    </control>
-</page>
-)";
+const QByteArray kPage0Portrait = PageFileText({
+    ControlText(
+        "text", "10 10 150 35", { { "id", "0" }, { "caption", "Speed" }, { "style", "bold" } }),
+    ControlText("slider", "10 60 150 35",
+        { { "id", "1" }, { "style", "horizontal" }, { "range", "0 100 1" },
+            { "read_channel", "Engine speed" } }),
+    ControlText("editbox", "10 120 150 35", { { "id", "2" }, { "write_channel", "" } }),
+});
 
-const char kPage0Landscape[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<page>
-    <control type="cargauge" rect="20 20 150 150">
-        <attr name="id" value="3"/>
-        <attr name="range" value="0 100 1 0 100"/>
-        <attr name="read_channel" value="Engine speed"/>
-    </control>
-    <control type="lcd" rect="200 20 64 64">
-        <attr name="id" value="4"/>
-        <attr name="read_channel" value="Vehicle speed"/>
-    </control>
-</page>
-)";
+const QByteArray kPage0Landscape = PageFileText({
+    ControlText("cargauge", "20 20 150 150",
+        { { "id", "3" }, { "range", "0 100 1 0 100" }, { "read_channel", "Engine speed" } }),
+    ControlText("lcd", "200 20 64 64", { { "id", "4" }, { "read_channel", "Vehicle speed" } }),
+});
 
-const char kPage1Portrait[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<page>
-    <control type="dial" rect="30 30 50 50">
-        <attr name="id" value="5"/>
-        <attr name="range" value="0 100 1"/>
-        <attr name="read_channel" value="Engine speed"/>
-    </control>
-</page>
-)";
+const QByteArray kPage1Portrait = PageFileText({
+    ControlText("dial", "30 30 50 50",
+        { { "id", "5" }, { "range", "0 100 1" }, { "read_channel", "Engine speed" } }),
+});
 
 TEST_F(FilesTest, PortraitExportWritesTheTopFileAndPortraitPagesOnly)
 {
     buildDesign();
     exportAs(kPortraitMode);
-    EXPECT_EQ(file("TopXml_M7.xml"), QByteArray(kPortraitTop));
-    EXPECT_EQ(file("M7_Page0_p.xml"), QByteArray(kPage0Portrait));
-    EXPECT_EQ(file("M7_Page1_p.xml"), QByteArray(kPage1Portrait));
+    EXPECT_EQ(file("TopXml_M7.xml"), kPortraitTop);
+    EXPECT_EQ(file("M7_Page0_p.xml"), kPage0Portrait);
+    EXPECT_EQ(file("M7_Page1_p.xml"), kPage1Portrait);
     EXPECT_EQ(
         FilesIn(target()), (QStringList { "M7_Page0_p.xml", "M7_Page1_p.xml", "TopXml_M7.xml" }));
     ASSERT_EQ(boxes.size(), 1u);
@@ -161,7 +127,7 @@ TEST_F(FilesTest, LandscapeAndBothModesNameTheirPageFiles)
     exportAs(kLandscapeMode);
     EXPECT_EQ(
         FilesIn(target()), (QStringList { "M7_Page0_l.xml", "M7_Page1_l.xml", "TopXml_M7.xml" }));
-    EXPECT_EQ(file("M7_Page0_l.xml"), QByteArray(kPage0Landscape));
+    EXPECT_EQ(file("M7_Page0_l.xml"), kPage0Landscape);
     EXPECT_TRUE(file("TopXml_M7.xml")
                     .contains("            <attr name=\"orientation\" value=\"landscape\"/>\n"
                               "            <attr name=\"filename\" value=\"M7_Page0_l.xml\"/>\n"));
@@ -176,11 +142,7 @@ TEST_F(FilesTest, SectionWithoutPagesGivesAnEmptySection)
 {
     designer->RemovePage(NavigatorItem(designer, { "Section", "Page 0" }));
     exportAs(kPortraitMode);
-    EXPECT_EQ(file("TopXml_M7.xml"),
-        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<plugin aspect_ratio=\"1.5\">\n"
-                   "    <section name=\"Section\"/>\n"
-                   "</plugin>\n"));
+    EXPECT_EQ(file("TopXml_M7.xml"), TopFileText("aspect_ratio", "1.5", "Section", {}));
     EXPECT_EQ(FilesIn(target()), QStringList { "TopXml_M7.xml" });
 }
 

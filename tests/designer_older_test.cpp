@@ -16,8 +16,6 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
-#include <cstdlib>
-
 namespace {
 
 class OlderTest : public DesignerTest
@@ -52,46 +50,21 @@ protected:
     ExportWidget *designer = nullptr;
 };
 
-const char kOlderTop[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<plugin mode="portrait">
-    <section name="Section">
-        <page name="Page 0">
-            <attr name="filename" value="M7_Page0.xml"/>
-        </page>
-    </section>
-</plugin>
-)";
+const QByteArray kOlderTop = TopFileText(
+    "mode", "portrait", "Section", { TopPageText("Page 0", { { "filename", "M7_Page0.xml" } }) });
 
-const char kOlderPage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<page>
-    <control type="text" rect="10 10 150 35">
-        <attr name="id" value="0"/>
-        <attr name="caption" value="Hello"/>
-        <attr name="style" value="bold"/>
-    </control>
-    <control type="button" rect="10 60 150 35">
-        <attr name="id" value="1"/>
-        <attr name="caption" value="Button"/>
-    </control>
-    <control type="qmlcargauge" rect="10 120 150 150">
-        <attr name="id" value="2"/>
-        <attr name="style" value="full"/>
-        <attr name="color" value="#0066FF #cc0000"/>
-        <attr name="caption" value="Km/h"/>
-        <attr name="text_size" value="8 15 12"/>
-        <attr name="range" value="0 220 20 180 10 10"/>
-        <attr name="read_channel" value="Engine speed"/>
-    </control>
-    <control type="editbox" rect="170 10 150 35">
-        <attr name="id" value="3"/>
-        <attr name="write_channel" value="Vehicle speed"/>
-    </control>
-    <control type="lcd" rect="170 60 64 64">
-        <attr name="id" value="4"/>
-        <attr name="read_channel" value="Engine speed"/>
-    </control>
-</page>
-)";
+const QByteArray kOlderPage = PageFileText({
+    ControlText(
+        "text", "10 10 150 35", { { "id", "0" }, { "caption", "Hello" }, { "style", "bold" } }),
+    ControlText("button", "10 60 150 35", { { "id", "1" }, { "caption", "Button" } }),
+    ControlText("qmlcargauge", "10 120 150 150",
+        { { "id", "2" }, { "style", "full" }, { "color", "#0066FF #cc0000" }, { "caption", "Km/h" },
+            { "text_size", "8 15 12" }, { "range", "0 220 20 180 10 10" },
+            { "read_channel", "Engine speed" } }),
+    ControlText(
+        "editbox", "170 10 150 35", { { "id", "3" }, { "write_channel", "Vehicle speed" } }),
+    ControlText("lcd", "170 60 64 64", { { "id", "4" }, { "read_channel", "Engine speed" } }),
+});
 
 TEST_F(OlderTest, ModeQuestionOpensTheOlderDialog)
 {
@@ -130,20 +103,15 @@ TEST_F(OlderTest, ShotOfTheOlderDesigner)
     designer = g_exportDialog->exportWidget;
     buildPage();
     Pump();
-    const char *shots = std::getenv("KV_SHOTS_DIR");
-    if (!shots)
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(shots));
-    EXPECT_TRUE(g_exportDialog->winWidget->grab().save(
-        QString::fromLocal8Bit(shots) + QStringLiteral("/designer-older.png")));
+    EXPECT_TRUE(SaveShot(g_exportDialog->winWidget, QStringLiteral("designer-older.png")));
 }
 
 TEST_F(OlderTest, ExportWritesOnePageFilePerPageWithTheOlderAttributes)
 {
     buildPage();
     exportTo(dir.path());
-    EXPECT_EQ(file("TopXml_M7.xml"), QByteArray(kOlderTop));
-    EXPECT_EQ(file("M7_Page0.xml"), QByteArray(kOlderPage));
+    EXPECT_EQ(file("TopXml_M7.xml"), kOlderTop);
+    EXPECT_EQ(file("M7_Page0.xml"), kOlderPage);
     EXPECT_TRUE(questions.empty()); // no mode question
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Export XML files for Android successfully.");

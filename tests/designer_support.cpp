@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QTreeWidget>
 
+#include <cstdlib>
+
 namespace {
 
 DesignerTest *s_current = nullptr;
@@ -190,4 +192,70 @@ QTreeWidgetItem *NavigatorItem(ExportWidget *designer, const QStringList &path)
         item = next;
     }
     return item;
+}
+
+bool SaveShot(QWidget *widget, const QString &name)
+{
+    const char *shots = std::getenv("KV_SHOTS_DIR");
+    if (!shots)
+        return true;
+    QDir().mkpath(QString::fromLocal8Bit(shots));
+    return widget->grab().save(QString::fromLocal8Bit(shots) + QLatin1Char('/') + name);
+}
+
+namespace {
+
+std::vector<XmlElementText> AttrElements(const XmlAttrList &attrs)
+{
+    std::vector<XmlElementText> elements;
+    for (const auto &attr : attrs)
+        elements.push_back({ "attr", { { "name", attr.first }, { "value", attr.second } }, {} });
+    return elements;
+}
+
+void AppendElement(QByteArray *text, const XmlElementText &element, int depth)
+{
+    const QByteArray indent(4 * depth, ' ');
+    *text += indent + '<' + element.name;
+    for (const auto &attribute : element.attributes)
+        *text += QByteArray(" ") + attribute.first + "=\"" + attribute.second + '"';
+    if (element.children.empty()) {
+        *text += "/>\n";
+        return;
+    }
+    *text += ">\n";
+    for (const XmlElementText &child : element.children)
+        AppendElement(text, child, depth + 1);
+    *text += indent + "</" + element.name + ">\n";
+}
+
+QByteArray FileText(const XmlElementText &root)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    AppendElement(&text, root, 0);
+    return text;
+}
+
+} // namespace
+
+XmlElementText ControlText(const char *type, const char *rect, const XmlAttrList &attrs)
+{
+    return { "control", { { "type", type }, { "rect", rect } }, AttrElements(attrs) };
+}
+
+XmlElementText TopPageText(const char *name, const XmlAttrList &attrs)
+{
+    return { "page", { { "name", name } }, AttrElements(attrs) };
+}
+
+QByteArray PageFileText(const std::vector<XmlElementText> &controls)
+{
+    return FileText({ "page", {}, controls });
+}
+
+QByteArray TopFileText(const char *ratioName, const char *ratio, const char *section,
+    const std::vector<XmlElementText> &pages)
+{
+    return FileText(
+        { "plugin", { { ratioName, ratio } }, { { "section", { { "name", section } }, pages } } });
 }

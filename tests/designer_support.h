@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DragWidget;
@@ -76,5 +77,26 @@ void DropIcon(DragWidget *canvas, QPoint labelPosition, QPoint topLeft);
 // Edits a value row as a user would: click in column 1, type, press Return.
 void EditRow(ExportComponent *component, const QString &row, const QString &text);
 QTreeWidgetItem *NavigatorItem(ExportWidget *designer, const QStringList &path);
+// Saves widget's picture as name in the folder KV_SHOTS_DIR names; false only
+// when that fails, true also when no folder is named.
+bool SaveShot(QWidget *widget, const QString &name);
+
+// Expected export files, laid out as the export's auto-formatting writer does.
+// Names and values are written as given, without escapes.
+typedef std::vector<std::pair<const char *, const char *>> XmlAttrList;
+struct XmlElementText
+{
+    const char *name;
+    XmlAttrList attributes;
+    std::vector<XmlElementText> children;
+};
+// A control element with one attr element for each of attrs.
+XmlElementText ControlText(const char *type, const char *rect, const XmlAttrList &attrs);
+// A page element of a top file with one attr element for each of attrs.
+XmlElementText TopPageText(const char *name, const XmlAttrList &attrs);
+QByteArray PageFileText(const std::vector<XmlElementText> &controls);
+// ratio is the value of the plugin element's attribute ratioName.
+QByteArray TopFileText(const char *ratioName, const char *ratio, const char *section,
+    const std::vector<XmlElementText> &pages);
 
 #endif // DESIGNER_SUPPORT_H

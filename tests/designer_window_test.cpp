@@ -8,11 +8,9 @@
 #include "ExportWidget.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -123,12 +121,7 @@ TEST_F(WindowTest, ShotOfTheDesignerWithControls)
     canvas->AddComponent(QStringLiteral("lcd"), QPoint(200, 190));
     canvas->AddComponent(QStringLiteral("cargauge"), QPoint(16, 270));
     Pump();
-    const char *shots = std::getenv("KV_SHOTS_DIR");
-    if (!shots)
-        return;
-    QDir().mkpath(QString::fromLocal8Bit(shots));
-    EXPECT_TRUE(g_exportDialog->winWidget->grab().save(
-        QString::fromLocal8Bit(shots) + QStringLiteral("/designer-pagesmith.png")));
+    EXPECT_TRUE(SaveShot(g_exportDialog->winWidget, QStringLiteral("designer-pagesmith.png")));
 }
 
 class PagesTest : public DesignerTest
