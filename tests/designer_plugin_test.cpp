@@ -4,6 +4,7 @@
 #include "PluginLoader.h"
 #include "RecordingHost.h"
 #include "kv_qt_window.h"
+#include "plugin_support.h"
 #include "kv_testing.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <functional>
 
@@ -27,30 +27,7 @@ namespace {
 
 QWidget *MainWidget()
 {
-    static QWidget *widget = [] {
-        auto *main = new QWidget;
-        main->setWindowTitle(QStringLiteral("Host"));
-        main->setGeometry(20, 20, 900, 700);
-        main->show();
-        KvRegisterMainWindow(main);
-        return main;
-    }();
-    return widget;
-}
-
-std::string PluginPath(const char *name)
-{
-    const char *buildDir = std::getenv("KV_BUILD_DIR");
-    return std::string(buildDir ? buildDir : ".") + "/lib/lib" + name + ".so";
-}
-
-void Pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KvPumpMessages();
-    }
+    return HostMainWindow(QRect(20, 20, 900, 700));
 }
 
 // Answers the modal Qt dialogs that come up, in order, from a timer that runs

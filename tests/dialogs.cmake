@@ -32,6 +32,8 @@ endforeach()
 
 kv_add_test(dialogs_about_test
     SOURCES ${KV_DIALOGS_TEST_DIR}/dialogs_about_test.cpp
+            ${KV_DIALOGS_TEST_DIR}/plugin_support.cpp
+            ${KV_DIALOGS_TEST_DIR}/plugin_support.h
     LIBS kvhostsim kvwin32 Qt5::Widgets
     ENV "KV_SHOTS_DIR=/tmp/team/shots")
 add_dependencies(dialogs_about_test ScriptoraPanel PagesmithPanel)

@@ -3,6 +3,7 @@
 #include "PluginLoader.h"
 #include "RecordingHost.h"
 #include "kv_qt_window.h"
+#include "plugin_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,21 +20,7 @@ namespace {
 
 QWidget *MainWidget()
 {
-    static QWidget *widget = [] {
-        auto *main = new QWidget;
-        main->setWindowTitle(QStringLiteral("Host"));
-        main->setGeometry(20, 20, 760, 560);
-        main->show();
-        KvRegisterMainWindow(main);
-        return main;
-    }();
-    return widget;
-}
-
-std::string PluginPath(const char *name)
-{
-    const char *buildDir = std::getenv("KV_BUILD_DIR");
-    return std::string(buildDir ? buildDir : ".") + "/lib/lib" + name + ".so";
+    return HostMainWindow(QRect(20, 20, 760, 560));
 }
 
 // The visible About boxes: windows of the layer holding an OK button.
@@ -58,15 +45,6 @@ QStringList LabelTexts(QWidget *box)
     for (const QLabel *label : labels)
         texts << label->text();
     return texts;
-}
-
-void Pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KvPumpMessages();
-    }
 }
 
 void Shoot(QWidget *box, const char *file)
