@@ -4,16 +4,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QTreeView>
-#include <cstdlib>
-#include <functional>
 
 #include "HostInstall.h"
 #include "PluginLoader.h"
@@ -56,29 +52,6 @@ def init():
     slow.note("init %d" % runs)
 )";
 
-bool WaitFor(const std::function<bool()> &done, int timeoutMs = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-PluginLoader &Plugin()
-{
-    static PluginLoader loader;
-    if (!loader.isLoaded()) {
-        const std::string path = std::string(std::getenv("KV_BUILD_DIR")) + "/lib/libScriptoraPanel.so";
-        EXPECT_TRUE(loader.load(path)) << loader.error();
-    }
-    return loader;
-}
-
 class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -100,7 +73,7 @@ protected:
     {
         // Close whatever is open, while this host is still the plug-in's.
         Plugin().targetDisconnected();
-        WaitFor([] { return KvPumpMessages() == 0; }, 2000);
+        PumpUntil([] { return KvPumpMessages() == 0; }, 2000);
         QCoreApplication::processEvents();
     }
 
@@ -136,7 +109,7 @@ protected:
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
-    bool LogReaches(int lines) { return WaitFor([&] { return Log().size() >= lines; }); }
+    bool LogReaches(int lines) { return PumpUntil([&] { return Log().size() >= lines; }); }
 
     KVControlWindow *Panel() const
     {
@@ -325,7 +298,7 @@ TEST_F(CommandsTest, TargetDisconnectedClosesOpenDialogsThenNotifies)
     // Posted, not sent: both windows still exist when the host is told.
     EXPECT_EQ(host.calls, Strings{"KVWindowManager::NotifyDisconnected(-1)"});
     EXPECT_TRUE(IsWindow(panel));
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(panel) && !IsWindow(debuggerWindow); }));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(panel) && !IsWindow(debuggerWindow); }));
     EXPECT_FALSE(host.callsStartingWith("KVWindowManager::UnregisterControlWindow").empty());
 
     // Closed dialogs are not closed again.
@@ -350,7 +323,7 @@ TEST_F(CommandsTest, ExportBoxesBelongToThePanelWhileItExists)
 
     // Once the panel's window is gone the boxes have no owner.
     PostMessageA(panel, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(WaitFor([&] { return !IsWindow(panel); }));
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(panel); }));
     boxes.shown.clear();
     debug("again");
     ASSERT_EQ(boxes.shown.size(), 1);

@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
-#include <QThread>
 #include <QTreeView>
-#include <cstdlib>
-#include <functional>
 
 #include "HostInstall.h"
 #include "PluginLoader.h"
@@ -22,19 +18,6 @@
 #include "panel_support.h"
 
 namespace {
-
-bool WaitFor(const std::function<bool()> &done, int timeoutMs = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 QTableWidget *DebuggerTable()
 {
@@ -82,7 +65,7 @@ TEST(DemoTest, PanelShowsEveryControlTypeWithLiveValuesAndRunsTheScripts)
     BoxRecorder boxes;
 
     PluginLoader plugin;
-    ASSERT_TRUE(plugin.load(std::string(std::getenv("KV_BUILD_DIR")) + "/lib/libScriptoraPanel.so"))
+    ASSERT_TRUE(plugin.load(ScriptoraPanelPath()))
         << plugin.error();
     ASSERT_TRUE(plugin.startUp(host));
     plugin.menuClicked(0);
@@ -112,7 +95,7 @@ TEST(DemoTest, PanelShowsEveryControlTypeWithLiveValuesAndRunsTheScripts)
 
     plugin.menuClicked(1);
     ASSERT_NE(DebuggerTable(), nullptr);
-    ASSERT_TRUE(WaitFor([] { return HasRowStartingWith("init: layout of model DEMO loaded"); }))
+    ASSERT_TRUE(PumpUntil([] { return HasRowStartingWith("init: layout of model DEMO loaded"); }))
         << DebuggerRows().join("|").toStdString();
 
     // Page "Buttons" of section "Controls", then its script buttons.
@@ -130,19 +113,19 @@ TEST(DemoTest, PanelShowsEveryControlTypeWithLiveValuesAndRunsTheScripts)
     };
     ASSERT_TRUE(click("Print fuel map row"));
     ASSERT_TRUE(click("Enrich fuel map cell 0"));
-    ASSERT_TRUE(WaitFor([] { return HasRowStartingWith("fuel map cell 0: 2.1 -> 2.6"); }))
+    ASSERT_TRUE(PumpUntil([] { return HasRowStartingWith("fuel map cell 0: 2.1 -> 2.6"); }))
         << DebuggerRows().join("|").toStdString();
     EXPECT_TRUE(HasRowStartingWith("fuel map at rpm 1000 2000 3000 4000: 2.1 2.4 2.9 3.3"));
     EXPECT_FLOAT_EQ(host.channel("FuelMap")->values[0], 2.6f);
 
     host.channel("TripCounter")->current = 12.f;
     ASSERT_TRUE(click("Reset trip counter"));
-    ASSERT_TRUE(WaitFor([] { return HasRowStartingWith("trip counter reset"); }));
+    ASSERT_TRUE(PumpUntil([] { return HasRowStartingWith("trip counter reset"); }));
     EXPECT_FLOAT_EQ(host.channel("TripCounter")->current, 0.f);
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("|").constData();
 
     plugin.targetDisconnected();
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(host.controlWindows.empty() ? nullptr : host.controlWindows[0]->GetHwnd()); }));
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(host.controlWindows.empty() ? nullptr : host.controlWindows[0]->GetHwnd()); }));
 }
 
 } // namespace

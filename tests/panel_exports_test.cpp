@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,16 +14,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-PluginLoader &Plugin()
-{
-    static PluginLoader loader;
-    if (!loader.isLoaded()) {
-        const std::string path = std::string(std::getenv("KV_BUILD_DIR")) + "/lib/libScriptoraPanel.so";
-        EXPECT_TRUE(loader.load(path)) << loader.error();
-    }
-    return loader;
-}
 
 template <class F>
 F *Export(const char *name)

@@ -4,7 +4,12 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "PluginLoader.h"
 #include "kv_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -46,4 +51,18 @@ bool PumpUntil(const std::function<bool()> &done, int timeoutMs)
         QThread::msleep(2);
     }
     return true;
+}
+
+std::string ScriptoraPanelPath()
+{
+    return std::string(std::getenv("KV_BUILD_DIR")) + "/lib/libScriptoraPanel.so";
+}
+
+PluginLoader &Plugin()
+{
+    static PluginLoader loader;
+    if (!loader.isLoaded()) {
+        EXPECT_TRUE(loader.load(ScriptoraPanelPath())) << loader.error();
+    }
+    return loader;
 }
