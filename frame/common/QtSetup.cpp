@@ -1,6 +1,7 @@
 #include "Globals.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace {
@@ -20,4 +21,8 @@ void SetUpQt(const QByteArray &pluginsFolder)
         g_qtApplication = existing;
     else if (!QCoreApplication::instance())
         g_qtApplication = new QApplication(s_argc, s_argv);
+    // A style set before the application object existed has no owner; once the
+    // application owns it, the next command's style replaces it without a leak.
+    if (g_qtApplication && !QApplication::style()->parent())
+        QApplication::style()->setParent(g_qtApplication);
 }
