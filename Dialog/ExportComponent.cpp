@@ -179,10 +179,10 @@ ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
 
 void ExportComponent::CreatePreview()
 {
-    const ControlType *spec = FindType(type, variant);
-    if (!spec)
+    const ControlType *controlType = FindType(type, variant);
+    if (!controlType)
         return;
-    resize(spec->width, spec->height);
+    resize(controlType->width, controlType->height);
     if (type == QLatin1String("text")) {
         preview = LinePreview(QStringLiteral("Label"), this);
         setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0%)"));
@@ -297,11 +297,11 @@ void ExportComponent::CreatePropertyTree()
 
 void ExportComponent::AddGroupRows()
 {
-    const ControlType *spec = FindType(type, variant);
-    if (!spec || !spec->group)
+    const ControlType *controlType = FindType(type, variant);
+    if (!controlType || !controlType->group)
         return;
-    auto *group = new QTreeWidgetItem(tree, { QString::fromLatin1(spec->group) });
-    for (const PropertyRow &row : spec->rows) {
+    auto *group = new QTreeWidgetItem(tree, { QString::fromLatin1(controlType->group) });
+    for (const PropertyRow &row : controlType->rows) {
         auto *item = new QTreeWidgetItem(group, { QString::fromLatin1(row.name) });
         if (row.choices)
             AddCombo(item, 1, QString::fromLatin1(row.choices).split(QLatin1Char('|')));
@@ -312,11 +312,11 @@ void ExportComponent::AddGroupRows()
 
 void ExportComponent::AddChannelRow()
 {
-    const ControlType *spec = FindType(type, variant);
-    if (!spec || spec->channel == NoChannel)
+    const ControlType *controlType = FindType(type, variant);
+    if (!controlType || controlType->channel == NoChannel)
         return;
     channelRow = new QTreeWidgetItem(tree);
-    if (spec->channel == ReadWriteChannel)
+    if (controlType->channel == ReadWriteChannel)
         AddCombo(
             channelRow, 0, { QStringLiteral("Read Channel"), QStringLiteral("Write Channel") });
     else
@@ -487,7 +487,7 @@ bool ExportComponent::eventFilter(QObject *watched, QEvent *event)
 
 bool ExportComponent::Accepts(const QString &row, int value) const
 {
-    const ControlType *spec = FindType(type, variant);
+    const ControlType *controlType = FindType(type, variant);
     const QWidget *canvas = parentWidget();
     const int canvasWidth = canvas ? canvas->width() : 0;
     const int canvasHeight = canvas ? canvas->height() : 0;
@@ -496,9 +496,9 @@ bool ExportComponent::Accepts(const QString &row, int value) const
     if (row == QLatin1String("Y"))
         return value + height() <= canvasHeight;
     if (row == QLatin1String("Width"))
-        return x() + value <= canvasWidth && (!spec || value >= spec->minWidth);
+        return x() + value <= canvasWidth && (!controlType || value >= controlType->minWidth);
     if (row == QLatin1String("Height"))
-        return y() + value <= canvasHeight && (!spec || value >= spec->minHeight);
+        return y() + value <= canvasHeight && (!controlType || value >= controlType->minHeight);
     if (type == QLatin1String("cargauge")) {
         if (row == QLatin1String("maximum") || row == QLatin1String("stepsize"))
             return value >= 1;
