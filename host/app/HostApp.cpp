@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QScreen>
 #include <QTreeView>
 
 namespace {
@@ -146,6 +147,18 @@ void HostApp::disconnectTarget()
 
 QImage HostApp::screenshot() const
 {
+    // On a real display the screen holds everything, Qt Quick scenes included;
+    // the offscreen platform has no screen contents, so the windows are
+    // painted one over the other instead.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        if (QScreen *screen = m_window->screen()) {
+            const QRect area = m_window->geometry();
+            const QPixmap shot =
+                screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            if (!shot.isNull())
+                return shot.toImage();
+        }
+    }
     QImage image = m_window->grab().toImage();
     QPainter painter(&image);
     const QPoint origin = m_window->geometry().topLeft();
