@@ -162,6 +162,25 @@ TEST_F(DialogsTest, ResentKeyReachesTheContentAgain)
     EXPECT_FALSE(panel->closed) << "keys of the Qt content are no dialog commands";
 }
 
+TEST_F(DialogsTest, HostThatFiltersEveryKeyGetsTheResentKeyOnlyOnce)
+{
+    TestPanel *panel = openPanel();
+    host->filterPolicy = [this](MSG *msg) {
+        if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST)
+            filteredKeys.push_back(
+                FilteredKey{msg->message, msg->wParam, KvIsInjectedMessage(msg) != FALSE});
+        return 1;
+    };
+    Focus(panel->edit);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(panel->edit, &press);
+    for (int i = 0; i < 4; ++i)
+        Pump();
+    const std::vector<FilteredKey> expected = {
+        {WM_KEYDOWN, 'A', false}, {WM_KEYDOWN, 'A', true}, {WM_KEYUP, 'A', true}};
+    EXPECT_EQ(filteredKeys, expected);
+}
+
 // ---------------------------------------------------------------- closing
 
 TEST_F(DialogsTest, CloseOfPanelDestroysWindowAndKeepsObject)

@@ -1,5 +1,6 @@
 #include "SimHost.h"
 #include "RecordingHost.h"
+#include "kv_qt_window.h"
 
 #include <cstdio>
 
@@ -64,7 +65,12 @@ int SimHost::FilterMessage(MSG *message)
     char text[64];
     std::snprintf(text, sizeof text, "KVHost::FilterMessage(0x%x)", message ? message->message : 0u);
     m_owner.record(text);
-    return m_owner.filterPolicy ? m_owner.filterPolicy(message) : 0;
+    const int answer = m_owner.filterPolicy ? m_owner.filterPolicy(message) : 0;
+    // A key the plug-in sent again is never claimed: claiming it would have
+    // the plug-in send it once more, without end.
+    if (message && KvIsInjectedMessage(message))
+        return 0;
+    return answer;
 }
 
 void *SimHost::GetService14()
