@@ -257,6 +257,10 @@ TEST_F(EngineRestartTest, CallThatDoesNotEndDefersTheRestartBehindIt)
 TEST_F(EngineRestartTest, WaitingRequestsAreBounded)
 {
     P().run("restart", "wait_for_file");
+    // The stuck call must be running, not waiting, when the flood comes.
+    for (int i = 0; i < 1000 && P().pending() > 0; ++i)
+        QThread::msleep(10);
+    ASSERT_EQ(P().pending(), 0);
     for (int i = 0; i < 1100; ++i)
         P().run("printer", "empty");
     EXPECT_EQ(P().pending(), 1000);
