@@ -118,6 +118,14 @@ TEST_F(DebuggerWindowTest, StartDebuggingOpensRegistersAndShowsTheWindow)
               std::vector<std::string>{ "KVWindowManager::ActivateWindow("
                                         + std::to_string(m_host->addedWindows.begin()->first) + ")" });
 
+    const int token = m_host->addedWindows.begin()->first;
+    EXPECT_EQ(m_host->calls,
+              (std::vector<std::string>{ "KVItemServer::GetItem(Model_ID)", "KVHost::GetMainWindow",
+                                         "KVWindowManager::RegisterLayoutManager",
+                                         "KVWindowManager::AddWindow",
+                                         "KVWindowManager::ActivateWindow(" + std::to_string(token)
+                                             + ")" }));
+
     KVWindow *adapter = H().adapter();
     EXPECT_EQ(adapter->IsControlWindow(), 0);
     EXPECT_STREQ(adapter->GetWindowKind(), "WindowOnly");
