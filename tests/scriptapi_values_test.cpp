@@ -217,6 +217,20 @@ TEST(ProgressbarExports, RangeValueAndFormat)
     EXPECT_EQ(Take(ProgressbarFormat("p")), "%v of %m");
 }
 
+TEST(ProgressbarExports, FirstOfTwoOnly)
+{
+    ScriptPage page;
+    auto *first = dynamic_cast<XmlQProgressBar *>(page.AddWithId("progressbar", "p"));
+    auto *second = dynamic_cast<XmlQProgressBar *>(page.AddWithId("progressbar", "p"));
+    const Qt::Orientation orientation = second->orientation();
+    ProgressbarSetValue("p", 30);
+    ProgressbarSetOrientation("p", 0);
+    EXPECT_EQ(first->value(), 30);
+    EXPECT_NE(second->value(), 30);
+    EXPECT_EQ(first->orientation(), orientation);
+    EXPECT_EQ(second->orientation(), orientation);
+}
+
 TEST(LcdExports, Filters)
 {
     const auto mode = [] { return double(LCDMode("w")); };
