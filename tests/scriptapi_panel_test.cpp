@@ -1,5 +1,6 @@
 // The exports on the scripting panel itself: a value that a script sets on a
-// control bound to a channel is the panel's to replace at its next refresh.
+// control bound to a channel is the panel's to replace at its next refresh,
+// and a closed panel leaves the exports nothing to reach.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -70,7 +71,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(BoundControlTest, ScriptValueLastsUntilTheNextRefresh)
+TEST_F(BoundControlTest, ScriptValueLastsUntilTheNextRefreshAndEndsWithThePanel)
 {
     const struct
     {
@@ -80,14 +81,15 @@ TEST_F(BoundControlTest, ScriptValueLastsUntilTheNextRefresh)
         std::function<std::string()> read;
         std::string setValue;
         std::string refreshed;
+        std::string closed;
     } cases[] = {
         { "label", { "text", "0 0 80 30", { { "id", "w" }, { "read_channel", "speed" } } },
             [] { TextSetText("w", "from script"); }, [] { return Take(Text("w")); }, "from script",
-            "42.9 km/h" },
+            "42.9 km/h", "" },
         { "progress bar",
             { "progressbar", "0 0 80 30", { { "id", "w" }, { "read_channel", "speed" } } },
             [] { ProgressbarSetValue("w", 10); },
-            [] { return std::to_string(ProgressbarValue("w")); }, "10", "42" },
+            [] { return std::to_string(ProgressbarValue("w")); }, "10", "42", "0" },
     };
     recording.addChannel("speed", 42.94f, "km/h", 1);
     for (const auto &c : cases) {
@@ -98,7 +100,10 @@ TEST_F(BoundControlTest, ScriptValueLastsUntilTheNextRefresh)
         EXPECT_EQ(c.read(), c.setValue);
         g_mainDialog->Refresh();
         EXPECT_EQ(c.read(), c.refreshed);
+        // The closed panel's controls are gone: nothing is reached any more.
         g_mainDialog->DestroyWindow();
+        c.set();
+        EXPECT_EQ(c.read(), c.closed);
         delete g_mainDialog;
         g_mainDialog = nullptr;
     }
