@@ -127,6 +127,17 @@ protected:
         return nullptr;
     }
 
+    // The About box is the one window of the layer with an OK button.
+    static HWND VisibleAboutBox()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            const HWND hwnd = KvHwndFromWidget(widget);
+            if (hwnd && widget->isVisible() && GetDlgItem(hwnd, IDOK))
+                return hwnd;
+        }
+        return nullptr;
+    }
+
     Strings WindowCalls() const
     {
         Strings kept;
@@ -292,6 +303,8 @@ TEST_F(CommandsTest, TargetDisconnectedClosesOpenDialogsThenNotifies)
     KVWindow *debugger = host.addedWindows.rbegin()->second;
     const HWND debuggerWindow = debugger->GetHwnd();
     ASSERT_TRUE(IsWindow(debuggerWindow));
+    const HWND about = VisibleAboutBox();
+    ASSERT_NE(about, nullptr);
     host.clearCalls();
 
     Plugin().targetDisconnected();
@@ -300,6 +313,10 @@ TEST_F(CommandsTest, TargetDisconnectedClosesOpenDialogsThenNotifies)
     EXPECT_TRUE(IsWindow(panel));
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(panel) && !IsWindow(debuggerWindow); }));
     EXPECT_FALSE(host.callsStartingWith("KVWindowManager::UnregisterControlWindow").empty());
+    // The About box is left open.
+    EXPECT_TRUE(IsWindow(about));
+    EXPECT_TRUE(IsWindowVisible(about));
+    EXPECT_EQ(VisibleAboutBox(), about);
 
     // Closed dialogs are not closed again.
     host.clearCalls();
