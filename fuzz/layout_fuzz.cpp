@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const XmlSection &section : parser.sections)
             for (const XmlPage &page : section.pages)
                 for (const XmlControlRecord &control : page.controls)
-                    (void)(control.x + control.attrs.size());
+                    (void)(qint64(control.x) + control.attrs.size());
     }
     return 0;
 }
