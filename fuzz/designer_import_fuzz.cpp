@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const ImportSection &section : parser.sections)
             for (const ImportPage &page : section.pages)
                 for (const XmlControlRecord &control : page.controls)
-                    (void)(control.x + control.attrs.size() + page.orientation.size());
+                    (void)(qint64(control.x) + control.attrs.size() + page.orientation.size());
     }
     return 0;
 }

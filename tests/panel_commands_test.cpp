@@ -26,6 +26,7 @@ const char kScripts[] = R"(import ctypes, os, time
 lib = ctypes.CDLL("libScriptoraPanel.so")
 lib.SliderSetValue.argtypes = [ctypes.c_char_p, ctypes.c_int]
 LOG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "calls.log")
+RESTARTING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "restarting")
 
 def note(text):
     with open(LOG, "a") as log:
@@ -33,7 +34,11 @@ def note(text):
 
 def wait():
     note("wait begin")
-    time.sleep(0.4)
+    # The test marks the restart just before it starts waiting for this call.
+    deadline = time.time() + 20
+    while not os.path.exists(RESTARTING) and time.time() < deadline:
+        time.sleep(0.01)
+    time.sleep(0.2)
     lib.SliderSetValue(b"s", 50)
     time.sleep(0.2)
     note("wait end")
@@ -264,6 +269,7 @@ TEST_F(CommandsTest, RestartWaitsForTheRunningCallAndRunsLaterCallsAfterInit)
 
     // The running call changes the slider while the restart waits; the
     // slider's event is requested then and runs on the new engine after init.
+    QFile(modelFolder + "/scripts/restarting").open(QIODevice::WriteOnly);
     Plugin().menuClicked(0);
     ASSERT_TRUE(LogReaches(5));
     EXPECT_EQ(Log(), (QStringList{"init 1", "wait begin", "wait end", "init 1", "later"}));
