@@ -9,10 +9,9 @@
 #include <QSlider>
 #include <cstdlib>
 
-#include "HostInstall.h"
 #include "PluginLoader.h"
 #include "RecordingHost.h"
-#include "SimulatedTarget.h"
+#include "demo_support.h"
 #include "e2e_support.h"
 #include "kv_qt_window.h"
 #include "panel_support.h"
@@ -21,16 +20,9 @@ namespace {
 
 TEST(DemoScriptsTest, EventScriptsChangeOtherControlsOfTheirPage)
 {
-    qputenv("XDG_DOCUMENTS_DIR", qgetenv("KV_SOURCE_DIR") + "/examples/demo/Documents");
-    RecordingHost host;
-    host.recording = false;
-    host.setModelId("DEMO");
-    SimulatedTarget::addDefaultChannels(host);
-    QWidget mainWindow;
-    mainWindow.resize(1000, 800);
-    host.mainWindow = KvRegisterMainWindow(&mainWindow);
-    mainWindow.show();
-    ASSERT_TRUE(RegisterHostInstall("/tmp/kv-e2e-demo-install"));
+    DemoHost demo("/tmp/kv-e2e-demo-install");
+    ASSERT_TRUE(demo.installed);
+    RecordingHost &host = demo.host;
     BoxRecorder boxes;
 
     PluginLoader plugin;

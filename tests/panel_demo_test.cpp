@@ -10,10 +10,9 @@
 #include <QTableWidget>
 #include <QTreeView>
 
-#include "HostInstall.h"
 #include "PluginLoader.h"
 #include "RecordingHost.h"
-#include "SimulatedTarget.h"
+#include "demo_support.h"
 #include "kv_qt_window.h"
 #include "panel_support.h"
 
@@ -52,16 +51,9 @@ bool HasRowStartingWith(const QString &start)
 
 TEST(DemoTest, PanelShowsEveryControlTypeWithLiveValuesAndRunsTheScripts)
 {
-    qputenv("XDG_DOCUMENTS_DIR", qgetenv("KV_SOURCE_DIR") + "/examples/demo/Documents");
-    RecordingHost host;
-    host.recording = false;
-    host.setModelId("DEMO");
-    SimulatedTarget::addDefaultChannels(host);
-    QWidget mainWindow;
-    mainWindow.resize(1000, 800);
-    host.mainWindow = KvRegisterMainWindow(&mainWindow);
-    mainWindow.show();
-    ASSERT_TRUE(RegisterHostInstall("/tmp/kv-demo-install"));
+    DemoHost demo("/tmp/kv-demo-install");
+    ASSERT_TRUE(demo.installed);
+    RecordingHost &host = demo.host;
     BoxRecorder boxes;
 
     PluginLoader plugin;
