@@ -45,7 +45,7 @@ ScriptCallQueue::~ScriptCallQueue()
 void ScriptCallQueue::EnsureThread()
 {
     if (!m_thread.joinable())
-        m_thread = std::thread(&ScriptCallQueue::Run, this);
+        m_thread = std::thread([this] { Run(); });
 }
 
 void ScriptCallQueue::Request(const QByteArray &module, const QByteArray &function)

@@ -29,7 +29,7 @@ kv_add_test(scriptapi_names_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_names_test.cpp
     LIBS GTest::Main ${CMAKE_DL_LIBS}
     LABELS scriptapi)
-add_dependencies(scriptapi_names_test ScriptoraPanel)
+add_dependencies(scriptapi_names_test ScriptoraPanel PagesmithPanel)
 
 # The exports on the panel built from the plug-in's own objects.
 kv_add_test(scriptapi_panel_test

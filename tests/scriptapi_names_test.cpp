@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <elf.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -381,6 +387,84 @@ const char *const kWidgetExports[] = {
     "TextSetWordWrap",
     "TextWordWrap",
 };
+
+const char *const kEntryPoints[] = {
+    "GetPlugInMenuString", "GetPlugInName", "HostReady", "InitializeDockablePlugIn",
+    "InitializeDockablePlugInFinished", "MenuClicked", "SavableWindows", "SupportedControls",
+    "TargetConnected", "TargetDisconnected",
+};
+
+const char *const kHostDataExports[] = {
+    "Debug", "KVAPI_Start", "KV_Commit", "KV_CreateNoOpChannel", "KV_GetItem", "KV_GetPin",
+    "KV_GetVersion", "KV_NoOpChannelValue", "KV_SetItem", "KV_Stop", "KV_TableChannelValue",
+    "KV_Validate", "KV_WriteNoOpChannel", "KV_WriteTableChannel", "PrintfString",
+};
+
+std::string PluginPath(const char *name)
+{
+    const char *buildDir = std::getenv("KV_BUILD_DIR");
+    return std::string(buildDir ? buildDir : ".") + "/lib/" + name;
+}
+
+// The names a shared library defines in its dynamic symbol table, without the
+// linker's own section-boundary symbols.
+std::set<std::string> DefinedDynamicSymbols(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> image((std::istreambuf_iterator<char>(file)),
+                                  std::istreambuf_iterator<char>());
+    std::set<std::string> names;
+    if (image.size() < sizeof(Elf64_Ehdr))
+        return names;
+    Elf64_Ehdr header;
+    std::memcpy(&header, image.data(), sizeof header);
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)
+        return names;
+    auto section = [&](size_t index) {
+        Elf64_Shdr s;
+        std::memcpy(&s, image.data() + header.e_shoff + index * header.e_shentsize, sizeof s);
+        return s;
+    };
+    for (size_t i = 0; i < header.e_shnum; ++i) {
+        const Elf64_Shdr symbols = section(i);
+        if (symbols.sh_type != SHT_DYNSYM)
+            continue;
+        const Elf64_Shdr strings = section(symbols.sh_link);
+        for (size_t offset = 0; offset + sizeof(Elf64_Sym) <= symbols.sh_size;
+             offset += sizeof(Elf64_Sym)) {
+            Elf64_Sym symbol;
+            std::memcpy(&symbol, image.data() + symbols.sh_offset + offset, sizeof symbol);
+            const int binding = ELF64_ST_BIND(symbol.st_info);
+            if (symbol.st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK))
+                continue;
+            const std::string name = image.data() + strings.sh_offset + symbol.st_name;
+            if (name != "_edata" && name != "_end" && name != "__bss_start")
+                names.insert(name);
+        }
+    }
+    return names;
+}
+
+template <size_t N>
+void Add(std::set<std::string> &names, const char *const (&list)[N])
+{
+    names.insert(std::begin(list), std::end(list));
+}
+
+// A library exports its entry points and script functions and nothing else:
+// anything more is a symbol another library in the host's process could bind to.
+TEST(ScriptExportNames, EachPluginExportsExactlyItsEntryPointsAndScriptFunctions)
+{
+    std::set<std::string> scriptora;
+    Add(scriptora, kEntryPoints);
+    Add(scriptora, kHostDataExports);
+    Add(scriptora, kWidgetExports);
+    EXPECT_EQ(DefinedDynamicSymbols(PluginPath("libScriptoraPanel.so")), scriptora);
+
+    std::set<std::string> pagesmith;
+    Add(pagesmith, kEntryPoints);
+    EXPECT_EQ(DefinedDynamicSymbols(PluginPath("libPagesmithPanel.so")), pagesmith);
+}
 
 TEST(ScriptExportNames, EveryNameResolvesInThePlugin)
 {
