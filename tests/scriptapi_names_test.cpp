@@ -438,8 +438,15 @@ std::set<std::string> DefinedDynamicSymbols(const std::string &path)
             if (symbol.st_shndx == SHN_UNDEF || (binding != STB_GLOBAL && binding != STB_WEAK))
                 continue;
             const std::string name = image.data() + strings.sh_offset + symbol.st_name;
-            if (name != "_edata" && name != "_end" && name != "__bss_start")
-                names.insert(name);
+            if (name == "_edata" || name == "_end" || name == "__bss_start")
+                continue;
+#ifdef KV_SANITIZED
+            // The undefined-behaviour checks make type information of the
+            // classes they check visible; a plain build has none of it.
+            if (name.rfind("_ZTI", 0) == 0 || name.rfind("_ZTS", 0) == 0)
+                continue;
+#endif
+            names.insert(name);
         }
     }
     return names;
