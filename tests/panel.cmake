@@ -16,6 +16,7 @@ set(KV_PANEL_INSIDE_LIBS
 
 kv_add_test(panel_navigator_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/panel_navigator_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/panel_host_globals.cpp
     LIBS ${KV_PANEL_INSIDE_LIBS}
     LABELS panel)
 
@@ -27,6 +28,7 @@ add_dependencies(panel_exports_test ScriptoraPanel)
 
 kv_add_test(panel_dialog_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/panel_dialog_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/panel_host_globals.cpp
     LIBS ${KV_PANEL_INSIDE_LIBS}
     LABELS panel)
 

@@ -44,6 +44,7 @@
 #include "XmlQmlCarGauge.h"
 #include "kv_qt_window.h"
 #include "panel_layout_writer.h"
+#include "panel_host_globals.h"
 #include "panel_support.h"
 
 namespace {
@@ -74,11 +75,7 @@ protected:
         g_recording = &recording;
         functions = *recording.functions();
         functions.FormatValue = &FormatChosenText;
-        g_host = recording.host();
-        g_hostFunctions = &functions;
-        g_itemServer = recording.itemServer();
-        g_channelManager = recording.channelManager();
-        g_windowManager = recording.windowManager();
+        WireHostGlobals(recording, &functions);
         g_formatted.clear();
         g_formatCalls = 0;
         g_layoutFolder = folder.path().toLocal8Bit();
@@ -88,11 +85,7 @@ protected:
     {
         delete g_mainDialog;
         g_mainDialog = nullptr;
-        g_host = nullptr;
-        g_hostFunctions = nullptr;
-        g_itemServer = nullptr;
-        g_channelManager = nullptr;
-        g_windowManager = nullptr;
+        ClearHostGlobals();
         g_recording = nullptr;
         g_layoutFolder.clear();
     }

@@ -14,6 +14,7 @@
 #include "RecordingHost.h"
 #include "XmlControl.h"
 #include "panel_layout_writer.h"
+#include "panel_host_globals.h"
 #include "panel_support.h"
 
 namespace {
@@ -32,11 +33,7 @@ class NavigatorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_host = recording.host();
-        g_hostFunctions = recording.functions();
-        g_itemServer = recording.itemServer();
-        g_channelManager = recording.channelManager();
-        g_windowManager = recording.windowManager();
+        WireHostGlobals(recording);
     }
 
     void TearDown() override
@@ -44,11 +41,7 @@ protected:
         DeleteLiveLayoutControls();
         delete glue;
         delete parser;
-        g_host = nullptr;
-        g_hostFunctions = nullptr;
-        g_itemServer = nullptr;
-        g_channelManager = nullptr;
-        g_windowManager = nullptr;
+        ClearHostGlobals();
     }
 
     GlueWidget *Build(const QList<LayoutSection> &sections)

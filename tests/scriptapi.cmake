@@ -34,6 +34,7 @@ add_dependencies(scriptapi_names_test ScriptoraPanel PagesmithPanel)
 # The exports on the panel built from the plug-in's own objects.
 kv_add_test(scriptapi_panel_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_panel_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/panel_host_globals.cpp
     LIBS kv_panel_testkit kvhostsim kv_frame_sp kv_layout kv_controls kv_dialog_sp kv_scriptapi
          kvsvgkit kvmfc kvqtwinmigrate kvwin32 Python3::Python Qt5::Widgets
     LABELS scriptapi)

@@ -18,6 +18,7 @@
 #include "ScriptoraGlobals.h"
 #include "TextExports.h"
 #include "panel_layout_writer.h"
+#include "panel_host_globals.h"
 #include "panel_support.h"
 
 namespace {
@@ -34,11 +35,7 @@ class BoundControlTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_host = recording.host();
-        g_hostFunctions = recording.functions();
-        g_itemServer = recording.itemServer();
-        g_channelManager = recording.channelManager();
-        g_windowManager = recording.windowManager();
+        WireHostGlobals(recording);
         g_layoutFolder = folder.path().toLocal8Bit();
     }
 
@@ -46,11 +43,7 @@ protected:
     {
         delete g_mainDialog;
         g_mainDialog = nullptr;
-        g_host = nullptr;
-        g_hostFunctions = nullptr;
-        g_itemServer = nullptr;
-        g_channelManager = nullptr;
-        g_windowManager = nullptr;
+        ClearHostGlobals();
         g_layoutFolder.clear();
     }
 
