@@ -6,6 +6,10 @@
 
 IMPLEMENT_DYNAMIC(CDebuggerDialog, CDialog)
 
+BEGIN_MESSAGE_MAP(CDebuggerDialog, DialogHosting)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
 CDebuggerDialog::CDebuggerDialog()
     : DialogHosting(IDD_DEBUGGER_DIALOG, DebuggerHosting)
     , window(this)
@@ -41,16 +45,30 @@ BOOL CDebuggerDialog::OnInitDialog()
     return TRUE;
 }
 
-void CDebuggerDialog::RelayContent()
+QSize CDebuggerDialog::WindowSize()
 {
     RECT rect;
     GetWindowRect(&rect);
-    const int w = rect.right - rect.left;
-    const int h = rect.bottom - rect.top;
+    return QSize(rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void CDebuggerDialog::RelayContent()
+{
+    const QSize size = WindowSize();
     if (g_debuggerComponent)
-        g_debuggerComponent->Relayout(w, h);
+        g_debuggerComponent->Relayout(size.width(), size.height());
     if (g_debuggerWinWidget)
         g_debuggerWinWidget->adjustSize();
+}
+
+// A window's frame is known only once it is shown, so the rectangle that the
+// content was first laid out for may lack it: the content follows the size
+// the window has now.
+void CDebuggerDialog::OnSize(UINT nType, int cx, int cy)
+{
+    DialogHosting::OnSize(nType, cx, cy);
+    if (g_debuggerComponent && g_debuggerComponent->size() != WindowSize())
+        RelayContent();
 }
 
 void CDebuggerDialog::UnregisterFromHost()

@@ -4,6 +4,8 @@
 
 #include "DialogHosting.h"
 
+#include <QSize>
+
 class CDebuggerDialog : public DialogHosting, public WindowOnlyFaces<CDebuggerDialog> {
     DECLARE_DYNAMIC(CDebuggerDialog)
 
@@ -19,6 +21,13 @@ protected:
     KVWindow *HostAdapter() override { return &window; }
     void RelayContent() override;
     void UnregisterFromHost() override;
+
+    void OnSize(UINT nType, int cx, int cy);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    QSize WindowSize();
 };
 
 #endif // CDEBUGGER_DIALOG_H

@@ -4,6 +4,7 @@
 #include "RecordingHost.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -190,6 +191,29 @@ TEST_F(DebuggerWindowTest, CloseRemovesTheAdapterAndLogSurvivesForTheNextWindow)
               QStringList({ "PythonError: __invalid_function\r\nCan't find <gone> function in "
                             "<printer.py> file",
                             "second" }));
+}
+
+TEST_F(DebuggerWindowTest, FirstOpeningLaysTheContentOutForTheWholeWindowRectangle)
+{
+    H().startDebugging();
+    HWND hwnd = OpenWindow();
+    ASSERT_TRUE(hwnd);
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    // The frame must be known by now, or the check below proves nothing.
+    ASSERT_NE(rect.right - rect.left, client.right);
+    const int w = rect.right - rect.left;
+    const int h = rect.bottom - rect.top;
+    QTableWidget *table = OutputTable();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->parentWidget()->size(), QSize(w, h));
+    EXPECT_EQ(table->size(), QSize(w - 20, h - 100));
+    EXPECT_EQ(table->columnWidth(0), w - 20);
+    auto *button = table->parentWidget()->findChild<QPushButton *>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->geometry(), QRect(w - 101, h - 81, 80, 30));
 }
 
 TEST_F(DebuggerWindowTest, SizingRelaysTheContentToTheWindowRectangle)
