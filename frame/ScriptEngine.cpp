@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QSet>
 
 #include <chrono>
 #include <dlfcn.h>
@@ -77,6 +78,133 @@ QByteArray Utf8Of(PyObject *text)
     return QByteArray(data, int(size));
 }
 
+// A text value's bytes in the file system's encoding, as Python itself would
+// open the file it names.
+QByteArray FsBytesOf(PyObject *text)
+{
+    if (!text || !PyUnicode_Check(text))
+        return QByteArray();
+    PyObject *bytes = PyUnicode_EncodeFSDefault(text);
+    if (!bytes) {
+        PyErr_Clear();
+        return QByteArray();
+    }
+    const QByteArray result(PyBytes_AS_STRING(bytes), int(PyBytes_GET_SIZE(bytes)));
+    Py_DECREF(bytes);
+    return result;
+}
+
+// What a freshly started interpreter holds before any script runs: the modules
+// it imported while starting and its module path. An interpreter kept across a
+// restart goes back to this, so that the next engine's scripts find nothing of
+// the previous ones.
+struct InterpreterBase {
+    QSet<QByteArray> modules;
+    QList<QByteArray> path;
+};
+InterpreterBase s_base;
+
+void RecordInterpreterBase()
+{
+    s_base = InterpreterBase();
+    PyObject *name = nullptr;
+    PyObject *module = nullptr;
+    Py_ssize_t at = 0;
+    while (PyDict_Next(PyImport_GetModuleDict(), &at, &name, &module))
+        s_base.modules.insert(Utf8Of(name));
+    PyObject *path = PySys_GetObject("path"); // borrowed
+    if (path && PyList_Check(path)) {
+        for (Py_ssize_t i = 0; i < PyList_GET_SIZE(path); ++i)
+            s_base.path.append(FsBytesOf(PyList_GET_ITEM(path, i)));
+    }
+    PyErr_Clear();
+}
+
+// The names in one of sys's collections of module names.
+QSet<QByteArray> SysModuleNames(const char *attribute)
+{
+    QSet<QByteArray> names;
+    PyObject *iterator = PyObject_GetIter(PySys_GetObject(attribute));
+    while (PyObject *name = iterator ? PyIter_Next(iterator) : nullptr) {
+        names.insert(Utf8Of(name));
+        Py_DECREF(name);
+    }
+    Py_XDECREF(iterator);
+    PyErr_Clear();
+    return names;
+}
+
+bool InsideBaseFolder(const QByteArray &file)
+{
+    for (const QByteArray &folder : qAsConst(s_base.path)) {
+        if (!folder.isEmpty() && file.startsWith(folder + KV_PATH_SEPARATOR))
+            return true;
+    }
+    return false;
+}
+
+// A module of Python itself: there before any script ran, or a module of the
+// standard library loaded from Python's own folders.
+bool IsPythonsOwn(const QByteArray &name, PyObject *module, const QSet<QByteArray> &standard)
+{
+    if (s_base.modules.contains(name))
+        return true;
+    const int dot = name.indexOf('.');
+    if (!standard.contains(dot < 0 ? name : name.left(dot)))
+        return false;
+    PyObject *file = PyObject_GetAttrString(module, "__file__");
+    if (!file) {
+        PyErr_Clear();
+        return true;
+    }
+    const bool own = !PyUnicode_Check(file) || InsideBaseFolder(FsBytesOf(file));
+    Py_DECREF(file);
+    return own;
+}
+
+// Takes every module that scripts brought in out of sys.modules. Threads that
+// still run keep the module objects they hold.
+void ForgetScriptModules()
+{
+    const QSet<QByteArray> standard =
+        SysModuleNames("stdlib_module_names") | SysModuleNames("builtin_module_names");
+    PyObject *modules = PyImport_GetModuleDict();
+    PyObject *names = PyDict_Keys(modules);
+    for (Py_ssize_t i = 0; names && i < PyList_GET_SIZE(names); ++i) {
+        PyObject *name = PyList_GET_ITEM(names, i);
+        PyObject *module = PyDict_GetItemWithError(modules, name); // borrowed
+        if (module && !IsPythonsOwn(Utf8Of(name), module, standard))
+            PyDict_DelItem(modules, name);
+        PyErr_Clear();
+    }
+    Py_XDECREF(names);
+    PyErr_Clear();
+}
+
+// sys.path as it was before any engine added to it, in place when it is
+// still a list.
+void RestoreBasePath()
+{
+    PyObject *base = PyList_New(0);
+    if (!base) {
+        PyErr_Clear();
+        return;
+    }
+    for (const QByteArray &folder : qAsConst(s_base.path)) {
+        if (PyObject *text = PyUnicode_DecodeFSDefaultAndSize(folder.constData(), folder.size())) {
+            PyList_Append(base, text);
+            Py_DECREF(text);
+        }
+    }
+    PyObject *path = PySys_GetObject("path"); // borrowed
+    if (path && PyList_Check(path))
+        PyList_SetSlice(path, 0, PyList_GET_SIZE(path), base);
+    else
+        PySys_SetObject("path", base);
+    Py_DECREF(base);
+    PyErr_Clear();
+}
+
 // Threads that scripts started and that still exist, besides this one.
 int OtherThreadStates()
 {
@@ -100,6 +228,8 @@ ScriptEngine::ScriptEngine(const QByteArray &layoutFolder, const QByteArray &plu
         s_guiThreadState = nullptr;
     } else if (!StartInterpreter()) {
         return;
+    } else {
+        RecordInterpreterBase();
     }
     AppendModulePath(layoutFolder, pluginsFolder);
     if (PyObject *io = PyImport_ImportModule("io")) {
@@ -119,12 +249,12 @@ ScriptEngine::~ScriptEngine()
 void ScriptEngine::AppendModulePath(const QByteArray &layoutFolder, const QByteArray &pluginsFolder)
 {
     const QByteArray scripts = layoutFolder + KV_PATH_SEPARATOR "scripts";
-    m_modulePath = { scripts, pluginsFolder, scripts + KV_PATH_SEPARATOR "DLLs",
-                     scripts + KV_PATH_SEPARATOR "Lib" };
+    const QByteArray folders[] = { scripts, pluginsFolder, scripts + KV_PATH_SEPARATOR "DLLs",
+                                   scripts + KV_PATH_SEPARATOR "Lib" };
     PyObject *path = PySys_GetObject("path"); // borrowed
     if (!path || !PyList_Check(path))
         return;
-    for (const QByteArray &folder : qAsConst(m_modulePath)) {
+    for (const QByteArray &folder : folders) {
         PyObject *text = PyUnicode_DecodeFSDefaultAndSize(folder.constData(), folder.size());
         if (text) {
             PyList_Append(path, text);
@@ -171,27 +301,12 @@ bool ScriptEngine::WaitForScriptThreads()
 }
 
 // Finalising under a live thread is not safe; the interpreter stays for the
-// next engine, without this engine's modules and module path.
+// next engine, without the modules and module path that scripts left in it.
 void ScriptEngine::RetireInterpreter()
 {
     qWarning("Script threads still run: the interpreter is kept for the next engine");
-    PyObject *modules = PyImport_GetModuleDict();
-    for (const ModuleEntry &entry : qAsConst(m_modules)) {
-        if (PyDict_GetItemString(modules, entry.name.constData()))
-            PyDict_DelItemString(modules, entry.name.constData());
-    }
-    PyObject *path = PySys_GetObject("path");
-    if (path && PyList_Check(path)) {
-        for (const QByteArray &folder : qAsConst(m_modulePath)) {
-            PyObject *text = PyUnicode_DecodeFSDefaultAndSize(folder.constData(), folder.size());
-            if (!text)
-                continue;
-            PyObject *result = PyObject_CallMethod(path, "remove", "O", text);
-            Py_XDECREF(result);
-            Py_DECREF(text);
-        }
-    }
-    PyErr_Clear();
+    ForgetScriptModules();
+    RestoreBasePath();
 }
 
 PyObject *ScriptEngine::ObtainModule(const QByteArray &name)

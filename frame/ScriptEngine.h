@@ -67,7 +67,6 @@ private:
 
     PyObject *m_stringIO = nullptr;
     QList<ModuleEntry> m_modules;
-    QList<QByteArray> m_modulePath;
     bool m_running = false;
 };
 

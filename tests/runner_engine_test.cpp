@@ -286,6 +286,68 @@ TEST_F(EngineRestartTest, ThreadStartedByAScriptDoesNotHangTheRestart)
     EXPECT_TRUE(Log().contains("thread ends;"));
 }
 
+TEST_F(EngineRestartTest, NextModelSeesNoneOfTheOldModelsModulesPathsOrStateWhileItsThreadRuns)
+{
+    // Model A: a module "util" with state, a module found through a folder the
+    // script put on the path itself, and a thread that goes on running.
+    WriteScript("util.py", "WHO = 'A'\nhits = 0\n");
+    QDir(ScriptsFolder()).mkdir("extra");
+    WriteScript("extra/a_only.py", "");
+    WriteScript("model_a.py",
+                "import os, sys, threading\n"
+                "import util\n"
+                "from kvlib import log\n"
+                "def start():\n"
+                "    sys.path.append(os.path.join(os.path.dirname(__file__), 'extra'))\n"
+                "    import a_only\n"
+                "    util.hits += 1\n"
+                "    sys.kv_stop_a = threading.Event()\n"
+                "    def body():\n"
+                "        sys.kv_stop_a.wait(30)\n"
+                "        log('old thread: util %s %d' % (util.WHO, util.hits))\n"
+                "    threading.Thread(target=body).start()\n");
+    RunAndWait("model_a", "start");
+
+    QTemporaryDir modelB;
+    ASSERT_TRUE(modelB.isValid());
+    const QString scriptsB = modelB.path() + "/scripts";
+    QDir().mkpath(scriptsB);
+    auto writeB = [&](const char *name, const QByteArray &text) {
+        QFile file(scriptsB + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    writeB("kvlib.py", [&] {
+        QFile kvlib(ScriptsFolder() + "/kvlib.py");
+        return kvlib.open(QIODevice::ReadOnly) ? kvlib.readAll() : QByteArray();
+    }());
+    writeB("util.py", "WHO = 'B'\nhits = 0\n");
+    writeB("init.py",
+           "import importlib.util, sys\n"
+           "import util\n"
+           "from kvlib import log\n"
+           "def init():\n"
+           "    unseen = [m for m in ('a_only', 'model_a', 'printer')\n"
+           "              if m not in sys.modules and importlib.util.find_spec(m) is None]\n"
+           "    log('util %s %d %s' % (util.WHO, util.hits, util.__file__))\n"
+           "    log('unseen ' + ' '.join(unseen))\n"
+           "def stop():\n"
+           "    sys.kv_stop_a.set()\n");
+
+    ASSERT_TRUE(P().restart(QFile::encodeName(modelB.path()).constData(), kPluginsFolder, 10000));
+    RunAndWait("init", "init");
+    EXPECT_EQ(Log().toStdString(),
+              ("util B 0 " + scriptsB + "/util.py;unseen a_only model_a printer;").toStdString());
+
+    P().setDebugLog("");
+    RunAndWait("init", "stop");
+    for (int i = 0; i < 200 && Log().isEmpty(); ++i) {
+        QThread::msleep(10);
+        P().wait(100);
+    }
+    EXPECT_EQ(Log().toStdString(), "old thread: util A 1;");
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
