@@ -1,5 +1,6 @@
 #include "DebuggerComponent.h"
 
+#include "DebugLog.h"
 #include "ScriptoraGlobals.h"
 
 #include <QHeaderView>
@@ -7,6 +8,8 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+
+#include <utility>
 
 DebuggerComponent *g_debuggerComponent = nullptr;
 QWinWidget *g_debuggerWinWidget = nullptr;
@@ -42,9 +45,7 @@ DebuggerComponent::DebuggerComponent(const RECT &windowRect, QWidget *parent)
     outputTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // The part after the last ";" is always empty and is dropped again.
-    const QStringList parts = g_debugLog.split(QLatin1Char(';'), Qt::KeepEmptyParts);
-    for (const QString &part : parts)
-        InsertTopRow(part);
+    InsertTopRows(g_debugLog.split(QLatin1Char(';'), Qt::KeepEmptyParts));
     outputTable->removeRow(0);
 
     clearButton = new QPushButton(QStringLiteral("Clear All"), this);
@@ -61,10 +62,50 @@ DebuggerComponent::~DebuggerComponent()
         g_debuggerComponent = nullptr;
 }
 
-void DebuggerComponent::InsertTopRow(const QString &text)
+void DebuggerComponent::AppendEntry(const QString &text)
 {
-    outputTable->insertRow(0);
-    outputTable->setItem(0, 0, new QTableWidgetItem(text));
+    // Beyond this many the oldest of a burst would be dropped with the log's.
+    if (m_pendingRows.size() >= 2 * kDebugLogMaxEntries)
+        m_pendingRows.erase(m_pendingRows.begin(), m_pendingRows.begin() + kDebugLogMaxEntries);
+    m_pendingRows.append(text);
+    if (m_updatePosted)
+        return;
+    m_updatePosted = true;
+    QMetaObject::invokeMethod(this, [this] { ShowPendingRows(); }, Qt::QueuedConnection);
+}
+
+void DebuggerComponent::ShowPendingRows()
+{
+    m_updatePosted = false;
+    const QStringList texts = std::exchange(m_pendingRows, QStringList());
+    if (texts.isEmpty())
+        return;
+    outputTable->setUpdatesEnabled(false);
+    InsertTopRows(texts);
+    DropRowsTheLogDropped();
+    outputTable->setUpdatesEnabled(true);
+}
+
+void DebuggerComponent::InsertTopRows(const QStringList &texts)
+{
+    const int count = texts.size();
+    outputTable->model()->insertRows(0, count);
+    for (int i = 0; i < count; ++i)
+        outputTable->setItem(count - 1 - i, 0, new QTableWidgetItem(texts.at(i)));
+}
+
+// Once the log has dropped its oldest entries, the rows below the ones it
+// keeps give way to its note.
+void DebuggerComponent::DropRowsTheLogDropped()
+{
+    const QString note = DebugLogDropNote();
+    const int kept = DebugLogEntryCount();
+    const int rows = outputTable->rowCount();
+    if (note.isEmpty() || rows <= kept + 1)
+        return;
+    outputTable->model()->removeRows(kept, rows - kept);
+    outputTable->insertRow(kept);
+    outputTable->setItem(kept, 0, new QTableWidgetItem(note));
 }
 
 void DebuggerComponent::Relayout(int w, int h)
@@ -77,7 +118,7 @@ void DebuggerComponent::Relayout(int w, int h)
 
 void DebuggerComponent::OnClick()
 {
-    g_debugLog.clear();
-    while (outputTable->rowCount() > 0)
-        outputTable->removeRow(0);
+    ClearDebugLog();
+    m_pendingRows.clear();
+    outputTable->model()->removeRows(0, outputTable->rowCount());
 }

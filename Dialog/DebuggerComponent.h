@@ -2,6 +2,7 @@
 #ifndef DEBUGGER_COMPONENT_H
 #define DEBUGGER_COMPONENT_H
 
+#include <QStringList>
 #include <QWidget>
 
 #include "windows.h"
@@ -18,8 +19,9 @@ public:
     DebuggerComponent(const RECT &windowRect, QWidget *parent);
     ~DebuggerComponent() override;
 
-    // A new top row showing text.
-    void InsertTopRow(const QString &text);
+    // A new top row showing text, shown with the other entries of the same
+    // burst in one update once the event loop turns.
+    void AppendEntry(const QString &text);
     // Fits the content to a window of width w and height h.
     void Relayout(int w, int h);
 
@@ -28,6 +30,15 @@ public:
 
 public slots:
     void OnClick();
+
+private:
+    // texts oldest first: the last ends on top.
+    void InsertTopRows(const QStringList &texts);
+    void ShowPendingRows();
+    void DropRowsTheLogDropped();
+
+    QStringList m_pendingRows;
+    bool m_updatePosted = false;
 };
 
 extern DebuggerComponent *g_debuggerComponent;

@@ -10,7 +10,9 @@
 #include "ScriptCallQueue.h"
 #include "ScriptoraGlobals.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSet>
 
@@ -447,7 +449,13 @@ RestartOutcome RestartScriptEngine(const QByteArray &layoutFolder, const QByteAr
 
 bool WaitForScriptCalls(int timeoutMs)
 {
-    return ScriptCallQueue::Instance().WaitIdle(timeoutMs);
+    if (!ScriptCallQueue::Instance().WaitIdle(timeoutMs))
+        return false;
+    // What the calls' requests left for the event loop (the debugger window's
+    // new rows) is done too.
+    if (QCoreApplication::instance() && IsGuiThread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
 }
 
 int PendingScriptCalls()

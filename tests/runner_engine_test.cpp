@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTableWidget>
 #include <QWidget>
@@ -114,6 +115,54 @@ TEST_F(DebuggerLogTest, ComponentLayoutFollowsTheWindowSize)
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Output");
     EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(button->geometry(), QRect(399, 319, 80, 30));
+}
+
+TEST_F(DebuggerLogTest, ABurstOfEntriesReachesTheOpenWindowInOneUpdate)
+{
+    DebuggerWindow window;
+    window.Open();
+    auto *table = window.Widget().findChild<QTableWidget *>();
+    ASSERT_TRUE(table);
+    int insertions = 0;
+    QObject::connect(table->model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+    QStringList newestFirst;
+    for (int i = 0; i < 1000; ++i) {
+        P().printfString(QByteArray::number(i).constData());
+        newestFirst.prepend(QString::number(i));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(insertions, 1);
+    EXPECT_EQ(window.Rows(), newestFirst);
+}
+
+TEST_F(DebuggerLogTest, LogKeepsTheNewestEntriesBelowANoteOfHowManyWereDropped)
+{
+    DebuggerWindow window;
+    window.Open();
+    const int total = 25000;
+    for (int i = 0; i < total; ++i)
+        P().printfString(QByteArray::number(i).constData());
+    QCoreApplication::processEvents();
+
+    QStringList parts = Log().split(QLatin1Char(';'));
+    ASSERT_EQ(parts.takeLast(), "");
+    const QString note = parts.takeFirst();
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^\\((\\d+) earlier entries dropped\\)$")).match(note);
+    ASSERT_TRUE(match.hasMatch()) << note.toStdString();
+    const int kept = parts.size();
+    EXPECT_LE(kept, 10000);
+    EXPECT_EQ(match.captured(1).toInt(), total - kept);
+    EXPECT_EQ(parts.first(), QString::number(total - kept));
+    EXPECT_EQ(parts.last(), QString::number(total - 1));
+
+    // The open window and a window opened now show the same rows.
+    const QStringList live = window.Rows();
+    window.Open();
+    EXPECT_EQ(live, window.Rows());
+    EXPECT_EQ(live.size(), kept + 1);
+    EXPECT_EQ(live.first(), QString::number(total - 1));
+    EXPECT_EQ(live.last(), note);
 }
 
 using ScriptCallTest = RunnerTest;

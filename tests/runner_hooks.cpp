@@ -49,6 +49,7 @@ KV_EXPORT const char *KvRunnerTest_DebugLog()
 
 KV_EXPORT void KvRunnerTest_SetDebugLog(const char *text)
 {
+    ClearDebugLog();
     g_debugLog = QString::fromUtf8(text);
 }
 
