@@ -1,8 +1,34 @@
-add_executable(panel_bench
-    ${CMAKE_CURRENT_LIST_DIR}/panel_bench.cpp
+# The benches that build the scripting panel in-process: the load against
+# QUiLoader and the refresh of a page of bound controls. The plug-in's object
+# libraries go into each bench itself, since their objects (and the
+# registrations they make when loaded) are not passed on by a library.
+set(KV_BENCH_PANEL_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/bench_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bench_support.h
+    ${CMAKE_SOURCE_DIR}/tests/panel_host_globals.cpp
     ${CMAKE_SOURCE_DIR}/tests/panel_layout_writer.cpp
     ${CMAKE_SOURCE_DIR}/tests/panel_layout_writer.h)
-target_include_directories(panel_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_link_libraries(panel_bench PRIVATE
+set(KV_BENCH_PANEL_LIBS
     kvhostsim kv_frame_sp kv_layout kv_controls kv_dialog_sp kv_scriptapi
     kvsvgkit kvmfc kvqtwinmigrate kvwin32 Python3::Python Qt5::Widgets)
+set(KV_BENCH_ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
+
+function(kv_add_panel_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES} ${KV_BENCH_PANEL_SOURCES})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE KV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PRIVATE ${KV_BENCH_PANEL_LIBS} ${ARG_LIBS})
+    add_custom_target(run_${name}
+        COMMAND ${CMAKE_COMMAND} -E env ${KV_BENCH_ENV} $<TARGET_FILE:${name}>
+        DEPENDS ${name}
+        USES_TERMINAL)
+endfunction()
+
+find_package(Qt5 COMPONENTS UiTools QuickWidgets QUIET)
+if(TARGET Qt5::UiTools AND TARGET Qt5::QuickWidgets)
+    kv_add_panel_bench(load_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/load_bench.cpp
+                       LIBS Qt5::UiTools Qt5::QuickWidgets)
+else()
+    message(STATUS "Qt5 UiTools or QuickWidgets not found: load_bench is not built")
+endif()

@@ -1,0 +1,216 @@
+#include "bench_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "Globals.h"
+#include "MainDialog.h"
+#include "MenuCommands.h"
+#include "QWinWidget.h"
+#include "QtXmlParser.h"
+#include "RecordingHost.h"
+#include "ScriptoraGlobals.h"
+#include "kv_testing.h"
+#include "panel_host_globals.h"
+
+Figures Summarise(std::vector<double> samples)
+{
+    if (samples.empty())
+        return {};
+    std::sort(samples.begin(), samples.end());
+    return {samples[samples.size() / 2], samples.front(), samples.back()};
+}
+
+void PrintAgainst(const char *label, const Figures &ours, const Figures &anchor, const char *unit)
+{
+    const double ratio = anchor.median > 0.0 ? ours.median / anchor.median : 0.0;
+    std::printf("%-52s %6.2fx   ours median %9.3f min %9.3f max %9.3f %s;"
+                "  anchor median %9.3f min %9.3f max %9.3f %s\n",
+                label, ratio, ours.median, ours.min, ours.max, unit, anchor.median, anchor.min,
+                anchor.max, unit);
+    std::fflush(stdout);
+}
+
+long StatusKilobytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+namespace {
+
+class PaintWork : public QObject {
+public:
+    explicit PaintWork(QWidget *window)
+        : window(window)
+    {
+    }
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            ++events;
+            if (object == window)
+                windowPainted = true;
+            break;
+        case QEvent::UpdateRequest:
+        case QEvent::Expose:
+            ++events;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    QWidget *window;
+    long events = 0;
+    bool windowPainted = false;
+};
+
+} // namespace
+
+void SettlePainting(QWidget *window, bool firstPaint)
+{
+    PaintWork work(window);
+    qApp->installEventFilter(&work);
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const long before = work.events;
+        QCoreApplication::processEvents();
+        const bool quiet = work.events == before;
+        if (quiet && (!firstPaint || work.windowPainted))
+            break;
+        if (timer.elapsed() > 20000) {
+            std::fprintf(stderr, "painting did not settle within 20 s\n");
+            break;
+        }
+    }
+    qApp->removeEventFilter(&work);
+}
+
+namespace {
+
+QtMessageHandler g_nextHandler = nullptr;
+
+void DropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support"))
+            || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    g_nextHandler(type, context, message);
+}
+
+} // namespace
+
+void QuietPlatformNotes()
+{
+    g_nextHandler = qInstallMessageHandler(&DropPlatformNotes);
+}
+
+namespace {
+
+int g_boxes = 0;
+
+int CountedBox(void *, HWND, const char *, const char *, UINT)
+{
+    ++g_boxes;
+    return IDOK;
+}
+
+KVString g_text {};
+char g_buffer[64];
+
+void KVHOSTCALL FormatQuickly(void *, float value, KVString **text)
+{
+    std::snprintf(g_buffer, sizeof g_buffer, "%.1f km/h", double(value));
+    g_text.text = g_buffer;
+    *text = &g_text;
+}
+
+RecordingHost *NewQuietHost()
+{
+    auto *host = new RecordingHost;
+    host->recording = false;
+    return host;
+}
+
+KVHostFunctions g_functions;
+
+} // namespace
+
+BenchHost::BenchHost()
+    : host(*NewQuietHost())
+{
+    KvSetMessageBoxHandler(&CountedBox, nullptr);
+    g_functions = *host.functions();
+    g_functions.FormatValue = &FormatQuickly;
+    WireHostGlobals(host, &g_functions);
+}
+
+BenchHost::~BenchHost()
+{
+    ClearHostGlobals();
+    delete &host;
+}
+
+int BenchHost::messageBoxes() const
+{
+    return g_boxes;
+}
+
+QString BenchHost::UseLayoutFolder(const QString &root, const QByteArray &modelId)
+{
+    host.setModelId(modelId.toStdString());
+    const QString scene = QStringLiteral(KV_SOURCE_DIR)
+            + "/examples/demo/Documents/Korvane/Tessaro/Plugins/KV_Scriptora/qml/main.qml";
+    QDir().mkpath(root + "/qml");
+    if (!QFile::exists(root + "/qml/main.qml") && !QFile::copy(scene, root + "/qml/main.qml")) {
+        std::fprintf(stderr, "cannot copy the QML scene %s\n", qPrintable(scene));
+        std::exit(1);
+    }
+    const QString folder = root + '/' + QString::fromUtf8(modelId);
+    g_layoutFolder = QFile::encodeName(folder);
+    return folder;
+}
+
+QWidget *OpenPanel(const QString &mainFile)
+{
+    auto *parser = new QtXmlParser;
+    if (!parser->Parse(QFile::encodeName(mainFile))) {
+        std::fprintf(stderr, "the layout %s did not parse\n", qPrintable(mainFile));
+        std::exit(1);
+    }
+    g_mainDialog = new MainDialog;
+    CreateMainDialog(nullptr, parser);
+    g_mainDialog->ShowWindow(SW_SHOW);
+    QWidget *window = g_mainDialog->winWidget->window();
+    SettlePainting(window, true);
+    return window;
+}
+
+void ClosePanel()
+{
+    g_mainDialog->DestroyWindow();
+    delete g_mainDialog;
+    g_mainDialog = nullptr;
+    QCoreApplication::processEvents();
+}
