@@ -32,3 +32,5 @@ if(TARGET Qt5::UiTools AND TARGET Qt5::QuickWidgets)
 else()
     message(STATUS "Qt5 UiTools or QuickWidgets not found: load_bench is not built")
 endif()
+
+kv_add_panel_bench(refresh_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/refresh_bench.cpp)
