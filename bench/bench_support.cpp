@@ -7,10 +7,8 @@
 #include <QFile>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "Globals.h"
 #include "MainDialog.h"
@@ -21,37 +19,6 @@
 #include "ScriptoraGlobals.h"
 #include "kv_testing.h"
 #include "panel_host_globals.h"
-
-Figures Summarise(std::vector<double> samples)
-{
-    if (samples.empty())
-        return {};
-    std::sort(samples.begin(), samples.end());
-    return {samples[samples.size() / 2], samples.front(), samples.back()};
-}
-
-void PrintAgainst(const char *label, const Figures &ours, const Figures &anchor, const char *unit)
-{
-    const double ratio = anchor.median > 0.0 ? ours.median / anchor.median : 0.0;
-    std::printf("%-52s %6.2fx   ours median %9.3f min %9.3f max %9.3f %s;"
-                "  anchor median %9.3f min %9.3f max %9.3f %s\n",
-                label, ratio, ours.median, ours.min, ours.max, unit, anchor.median, anchor.min,
-                anchor.max, unit);
-    std::fflush(stdout);
-}
-
-long StatusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
 
 namespace {
 
@@ -105,25 +72,6 @@ void SettlePainting(QWidget *window, bool firstPaint)
         }
     }
     qApp->removeEventFilter(&work);
-}
-
-namespace {
-
-QtMessageHandler g_nextHandler = nullptr;
-
-void DropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QLatin1String("This plugin does not support"))
-            || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    g_nextHandler(type, context, message);
-}
-
-} // namespace
-
-void QuietPlatformNotes()
-{
-    g_nextHandler = qInstallMessageHandler(&DropPlatformNotes);
 }
 
 namespace {

@@ -1,40 +1,21 @@
-// What the benchmarks share: figures over several runs printed against an
-// anchor run in the same process, the process's memory, waiting until a
-// window has painted, and the scripting panel built in-process from a layout.
+// What the benches that build the scripting panel in-process share: waiting
+// until a window has painted, and the panel built from a layout.
 #ifndef BENCH_SUPPORT_H
 #define BENCH_SUPPORT_H
 
 #include <QByteArray>
 #include <QString>
 
-#include <vector>
+#include "bench_figures.h"
 
 class QWidget;
 class RecordingHost;
 struct KVHostFunctions;
 
-struct Figures {
-    double median = 0.0;
-    double min = 0.0;
-    double max = 0.0;
-};
-
-Figures Summarise(std::vector<double> samples);
-
-// "label  ratio 1.23x  (ours median .. min .. max ..; anchor median .. min .. max ..)".
-void PrintAgainst(const char *label, const Figures &ours, const Figures &anchor, const char *unit);
-
-// A field of /proc/self/status in KiB ("VmHWM", "VmRSS").
-long StatusKilobytes(const char *field);
-
 // Runs the event loop until every paint the widgets of window have pending
 // is done: a turn of the loop delivers no paint, update request or expose
 // any more. With firstPaint, also until the window itself has painted.
 void SettlePainting(QWidget *window, bool firstPaint);
-
-// Drops the offscreen platform's notes about what it cannot do (raise,
-// setParent), which both sides of a comparison cause.
-void QuietPlatformNotes();
 
 // The recording host wired into the library's host pointers, formatting
 // without a look-up so that the panel's own work is what is timed, and
