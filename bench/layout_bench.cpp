@@ -1,19 +1,25 @@
-// Parse time and peak memory of the layout reader: a generated layout of 100
-// pages x 50 controls x 5 attributes, then hostile files. Peak memory is the
-// growth of the process's high-water mark, so the cases run smallest first.
+// Parse time of the layout reader against one plain QXmlStreamReader pass
+// over the same files (every byte read, tokenized to the end): generated
+// layouts of 10, 100 and 1000 pages x 50 controls x 5 attributes, then
+// hostile files. The reader's peak memory is the growth of the process's
+// high-water mark, so the cases run smallest first.
+//
+//   layout_bench [--layout-only]
 #include "QtXmlParser.h"
+#include "bench_figures.h"
 #include "kv_testing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -56,8 +62,15 @@ QByteArray GeneratedPage(int page, int controls, int attrs)
     return out + "</page>\n";
 }
 
-QString GenerateLayout(const QString &folder, int pages, int controls, int attrs)
+// A main file and the page files it names.
+struct Layout {
+    QString mainFile;
+    QStringList files;
+};
+
+Layout GenerateLayout(const QString &folder, int pages, int controls, int attrs)
 {
+    Layout layout;
     QByteArray main = "<plugin>\n";
     for (int p = 0; p < pages; ++p) {
         if (p % 10 == 0)
@@ -66,42 +79,73 @@ QString GenerateLayout(const QString &folder, int pages, int controls, int attrs
         const QByteArray file = "page" + QByteArray::number(p) + ".xml";
         main += "<page name=\"page " + QByteArray::number(p) + "\"><attr name=\"filename\" value=\""
                 + file + "\"/></page>\n";
-        Write(folder + '/' + QString::fromLatin1(file), GeneratedPage(p, controls, attrs));
+        layout.files << folder + '/' + QString::fromLatin1(file);
+        Write(layout.files.last(), GeneratedPage(p, controls, attrs));
     }
     main += "</section>\n</plugin>\n";
-    Write(folder + QStringLiteral("/main.xml"), main);
-    return folder + QStringLiteral("/main.xml");
+    layout.mainFile = folder + QStringLiteral("/main.xml");
+    Write(layout.mainFile, main);
+    layout.files.prepend(layout.mainFile);
+    return layout;
 }
 
-void Measure(const char *label, const QString &mainPath, int runs)
+// What any reader of the files has to do at least: read them and, when
+// tokenize is set, tokenize them to the end. A plain stream reader expands
+// entities without limit, so hostile files are only read.
+double PassMs(const QStringList &files, bool tokenize)
 {
-    std::vector<double> times;
+    QElapsedTimer timer;
+    timer.start();
+    qint64 work = 0;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        work += bytes.size();
+        if (!tokenize)
+            continue;
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            ++work;
+        }
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    return work > 0 ? ms : 0.0;
+}
+
+void Measure(const char *label, const Layout &layout, int runs, bool tokenize = false)
+{
+    std::vector<double> times, anchor;
     long peakGrowth = 0;
     bool parsed = false;
     for (int i = 0; i < runs; ++i) {
+        anchor.push_back(PassMs(layout.files, tokenize));
         const long before = PeakKilobytes();
         QElapsedTimer timer;
         timer.start();
         {
             QtXmlParser parser;
-            parsed = parser.Parse(mainPath.toUtf8());
+            parsed = parser.Parse(QFile::encodeName(layout.mainFile));
             times.push_back(timer.nsecsElapsed() / 1e6);
         }
         peakGrowth = std::max(peakGrowth, PeakKilobytes() - before);
     }
-    std::sort(times.begin(), times.end());
+    const QByteArray line = QByteArray(label) + (parsed ? ", parsed" : ", refused") + ", +"
+            + QByteArray::number(qlonglong(peakGrowth)) + " KiB peak";
+    PrintAgainst(line.constData(), Summarise(times), Summarise(anchor), "ms");
     if (!parsed)
         std::printf("  (%s)\n", g_lastMessage.mid(g_lastMessage.lastIndexOf('\n') + 1).constData());
-    std::printf("%-44s %-8s median %9.2f ms  min %9.2f ms  peak growth %7ld KiB\n", label,
-                parsed ? "parsed" : "refused", times[times.size() / 2], times.front(), peakGrowth);
 }
 
-QString WithPage(const QString &folder, const QByteArray &pageFile)
+Layout WithPage(const QString &folder, const QByteArray &pageFile)
 {
-    Write(folder + QStringLiteral("/p.xml"), pageFile);
-    Write(folder + QStringLiteral("/main.xml"),
-          "<plugin><section><page><attr value=\"p.xml\"/></page></section></plugin>");
-    return folder + QStringLiteral("/main.xml");
+    Layout layout {folder + QStringLiteral("/main.xml"), {}};
+    layout.files << layout.mainFile << folder + QStringLiteral("/p.xml");
+    Write(layout.files[1], pageFile);
+    Write(layout.mainFile, "<plugin><section><page><attr value=\"p.xml\"/></page></section></plugin>");
+    return layout;
 }
 
 } // namespace
@@ -112,10 +156,17 @@ int main(int argc, char **argv)
     KvSetMessageBoxHandler(&SwallowBox, nullptr);
     std::printf("baseline peak RSS %ld KiB\n", PeakKilobytes());
 
-    QTemporaryDir layout;
-    Measure("100 pages x 50 controls x 5 attrs", GenerateLayout(layout.path(), 100, 50, 5), 9);
+    std::printf("reader against one QXmlStreamReader pass over the same files\n");
+    for (const int pages : {10, 100, 1000}) {
+        QTemporaryDir layout;
+        const QByteArray label = QByteArray::number(pages) + " pages x 50 controls x 5 attrs";
+        Measure(label.constData(), GenerateLayout(layout.path(), pages, 50, 5), pages < 1000 ? 9 : 5,
+                true);
+    }
     if (argc > 1 && QByteArray(argv[1]) == "--layout-only")
         return 0;
+
+    std::printf("hostile files: reader against reading the same files' bytes\n");
 
     QTemporaryDir hostile;
     QByteArray bomb = "<!DOCTYPE page [<!ENTITY l0 \"lol\">";
