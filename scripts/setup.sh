@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-    qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtdeclarative5-dev
+    qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qtdeclarative5-dev qttools5-dev
     qml-module-qtquick2 qml-module-qtquick-window2
     python3 python3-dev
     libgtest-dev libgmock-dev googletest
