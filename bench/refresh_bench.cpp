@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "Globals.h"
+#include "LiveLayout.h"
+#include "XmlControl.h"
 #include "MainDialog.h"
 #include "RecordingHost.h"
 #include "ScriptoraGlobals.h"
@@ -25,9 +27,9 @@
 namespace {
 
 const int kControls = 500;
-const int kColumns = 25;
-const QSize kCell(40, 20);
-const QSize kWindow(170 + kColumns * kCell.width() + 20, (kControls / kColumns) * kCell.height() + 40);
+// The grid fills the page view of the panel's window at its own size.
+const int kColumns = 20;
+const QSize kCell(28, 26);
 
 const char *const kRefreshedTypes[] = {"text",   "combobox", "slider",      "spinbox",
                                        "dial",   "lcd",      "editbox",     "gauge",
@@ -37,6 +39,14 @@ QRect CellRect(int i)
 {
     return QRect(QPoint((i % kColumns) * kCell.width(), (i / kColumns) * kCell.height()),
                  kCell - QSize(2, 2));
+}
+
+// Whether the page view shows the whole grid in the window.
+bool GridInView()
+{
+    auto *control = dynamic_cast<QWidget *>(CurrentPageControls()->last());
+    QWidget *view = control ? control->parentWidget() : nullptr;
+    return view && view->visibleRegion().boundingRect().contains(CellRect(kControls - 1));
 }
 
 QString WriteBoundPage(BenchHost &bench, const QString &root)
@@ -87,11 +97,9 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
 
     QWidget *panel = OpenPanel(WriteBoundPage(bench, folder.path()));
-    panel->resize(kWindow);
-    SettlePainting(panel, false);
 
     QWidget labels;
-    labels.resize(kWindow);
+    labels.resize(panel->size());
     std::vector<QLabel *> texts;
     for (int i = 0; i < kControls; ++i) {
         auto *label = new QLabel(&labels);
@@ -116,8 +124,9 @@ int main(int argc, char **argv)
             }
         }, &anchor);
     }
-    std::printf("%d bound controls on a %d-column grid, window %dx%d, %d runs, platform %s\n",
-                kControls, kColumns, kWindow.width(), kWindow.height(), runs,
+    std::printf("%d bound controls on a %d-column grid (%s in view), window %dx%d, %d runs, "
+                "platform %s\n",
+                kControls, kColumns, GridInView() ? "all" : "not all", panel->width(), panel->height(), runs,
                 qPrintable(app.platformName()));
     PrintAgainst("refresh call vs 500 QLabel::setText", Summarise(ours.call), Summarise(anchor.call), "ms");
     PrintAgainst("refresh call + repaint vs setText + repaint", Summarise(ours.withRepaint),
