@@ -13,9 +13,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QQuickView>
 #include <QQuickWidget>
 #include <QTemporaryDir>
 #include <QUiLoader>
+#include <QWindow>
 #include <QXmlStreamWriter>
 
 #include <cstdio>
@@ -273,6 +275,20 @@ struct Sides {
     }
 };
 
+// The panel's QML gauges whose scene loaded, of all of them, in "ready of all".
+QByteArray ScenesReady()
+{
+    int ready = 0;
+    int all = 0;
+    for (QWindow *window : QGuiApplication::allWindows()) {
+        if (auto *view = qobject_cast<QQuickView *>(window)) {
+            ++all;
+            ready += view->status() == QQuickView::Ready;
+        }
+    }
+    return QByteArray::number(ready) + " of " + QByteArray::number(all);
+}
+
 Sides Prepare(BenchHost &bench, const QString &folder, const KindSet &set, QSize *windowSize)
 {
     Sides sides;
@@ -281,6 +297,11 @@ Sides Prepare(BenchHost &bench, const QString &folder, const KindSet &set, QSize
     if (windowSize->isEmpty()) {
         QWidget *window = OpenPanel(sides.mainFile);
         *windowSize = window->size();
+        ClosePanel();
+    }
+    if (set.kinds == kAllKinds) {
+        OpenPanel(sides.mainFile);
+        std::printf("QML gauges with their scene loaded: %s\n", ScenesReady().constData());
         ClosePanel();
     }
     sides.uiFile = WriteUiFile(sides.root, set, *windowSize);
