@@ -15,7 +15,6 @@
 #include "MenuCommands.h"
 #include "QWinWidget.h"
 #include "QtXmlParser.h"
-#include "RecordingHost.h"
 #include "ScriptoraGlobals.h"
 #include "kv_testing.h"
 #include "panel_host_globals.h"
@@ -94,20 +93,13 @@ void KVHOSTCALL FormatQuickly(void *, float value, KVString **text)
     *text = &g_text;
 }
 
-RecordingHost *NewQuietHost()
-{
-    auto *host = new RecordingHost;
-    host->recording = false;
-    return host;
-}
-
 KVHostFunctions g_functions;
 
 } // namespace
 
 BenchHost::BenchHost()
-    : host(*NewQuietHost())
 {
+    host.recording = false;
     KvSetMessageBoxHandler(&CountedBox, nullptr);
     g_functions = *host.functions();
     g_functions.FormatValue = &FormatQuickly;
@@ -117,7 +109,6 @@ BenchHost::BenchHost()
 BenchHost::~BenchHost()
 {
     ClearHostGlobals();
-    delete &host;
 }
 
 int BenchHost::messageBoxes() const

@@ -6,11 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include "RecordingHost.h"
 #include "bench_figures.h"
 
 class QWidget;
-class RecordingHost;
-struct KVHostFunctions;
 
 // Runs the event loop until every paint the widgets of window have pending
 // is done: a turn of the loop delivers no paint, update request or expose
@@ -33,7 +32,7 @@ public:
     QString UseLayoutFolder(const QString &root, const QByteArray &modelId);
     int messageBoxes() const;
 
-    RecordingHost &host;
+    RecordingHost host;
 };
 
 // Parses the main file, builds the panel on it, shows it in its top-level
