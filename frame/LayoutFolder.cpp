@@ -3,7 +3,7 @@
 
 QByteArray GetLayoutFolder(const QByteArray &modelId)
 {
-    if (modelId.isEmpty())
+    if (!IsPlainFolderName(modelId))
         return QByteArray();
     char documents[MAX_PATH] = {0};
     // Without a documents folder the join would name a folder at the root.

@@ -90,6 +90,14 @@ TEST(ModelIdTest, ReadsTheModelIdItem)
         {std::string(""), std::nullopt, "", false},
         {std::nullopt, std::nullopt, "", true},
         {std::string("DEMO"), 7, "", true},
+        // Not one folder name: treated as a failed lookup.
+        {std::string(".."), std::nullopt, "", true},
+        {std::string("."), std::nullopt, "", true},
+        {std::string("../DEMO"), std::nullopt, "", true},
+        {std::string("DEMO/.."), std::nullopt, "", true},
+        {std::string("/tmp"), std::nullopt, "", true},
+        {std::string("DEMO\\x"), std::nullopt, "", true},
+        {std::string("DEMO.v2 x"), std::nullopt, "DEMO.v2 x", false},
     };
     for (const auto &c : cases) {
         RecordingHost host;
@@ -117,6 +125,8 @@ TEST(LayoutFolderTest, JoinsDocumentsProductAndModelId)
     setenv("XDG_DOCUMENTS_DIR", "/data/docs", 1);
     EXPECT_EQ(GetLayoutFolder("DEMO"), "/data/docs/Korvane/Tessaro/Plugins/KV_Scriptora/DEMO");
     EXPECT_EQ(GetLayoutFolder(""), "");
+    EXPECT_EQ(GetLayoutFolder(".."), "");
+    EXPECT_EQ(GetLayoutFolder("a/b"), "");
     setenv("XDG_DOCUMENTS_DIR", ("/" + std::string(MAX_PATH, 'd')).c_str(), 1);
     EXPECT_EQ(GetLayoutFolder("DEMO"), "") << "a documents folder that does not fit MAX_PATH";
     setenv("XDG_DOCUMENTS_DIR", "/data/docs", 1);

@@ -20,8 +20,11 @@ extern QApplication *g_qtApplication;
 extern CExportDialog *g_exportDialog;
 extern CAboutDlg *g_aboutDialog;
 
-// Model ID from the host's "Model_ID" item, or "" on failure.
+// Model ID from the host's "Model_ID" item, or "" on failure (also when the
+// item's text is not one plain folder name).
 QByteArray GetModelId();
+// False for "", ".", ".." and any text holding a path separator.
+bool IsPlainFolderName(const QByteArray &name);
 // The host's Plugins folder from the uninstall registry entry, or "".
 QByteArray GetPluginsFolder();
 // The "Fusion" style, then the one application object with pluginsFolder on
