@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "ImportXmlParser.h"
 #include "QtXmlParser.h"
+#include "StagedFiles.h"
 
 #include <QComboBox>
 #include <QDial>
@@ -82,11 +83,19 @@ bool StyleIsBold(const ExportComponent *component)
     return combo && combo->currentText() == QLatin1String("bold");
 }
 
-void RemoveFiles(const QString &folder, const QString &pattern)
+QStringList FilesMatching(const QString &folder, const QString &pattern)
 {
     QDir dir(folder);
+    QStringList paths;
     for (const QString &name : dir.entryList({ pattern }, QDir::Files | QDir::Hidden))
-        dir.remove(name);
+        paths << dir.filePath(name);
+    return paths;
+}
+
+void RemoveFiles(const QString &folder, const QString &pattern)
+{
+    for (const QString &path : FilesMatching(folder, pattern))
+        QFile::remove(path);
 }
 
 // The parts of a blank-separated value into rows; missing parts leave rows unchanged.
@@ -115,20 +124,19 @@ QString Opposite(const QByteArray &orientation)
     return orientation == "landscape" ? QStringLiteral("portrait") : QStringLiteral("landscape");
 }
 
-// Writes one document to path, writeBody its elements; false when the file
-// could not be opened or written.
-bool WriteDocument(const QString &path, const std::function<void(QXmlStreamWriter &)> &writeBody)
+// Stages one document for path, writeBody its elements; false when the file
+// could not be created or written.
+bool WriteDocument(StagedFiles &files, const QString &path,
+    const std::function<void(QXmlStreamWriter &)> &writeBody)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    writeBody(xml);
-    xml.writeEndDocument();
-    file.close();
-    return !xml.hasError() && file.error() == QFileDevice::NoError;
+    return files.Write(path, [&](QIODevice &device) {
+        QXmlStreamWriter xml(&device);
+        xml.setAutoFormatting(true);
+        xml.writeStartDocument();
+        writeBody(xml);
+        xml.writeEndDocument();
+        return !xml.hasError();
+    });
 }
 
 // The top file's elements: the one section, and a page element for each page
@@ -488,7 +496,8 @@ bool ExportWidget::HasDuplicatePage()
     return false;
 }
 
-QString ExportWidget::PrepareTargetFolder(const QString &chosen, const QString &modelId)
+QString ExportWidget::PrepareTargetFolder(
+    const QString &chosen, const QString &modelId, StagedFiles &files)
 {
     const QString target = modelId.isEmpty() ? chosen : chosen + QLatin1Char('/') + modelId;
     if (QDir(target).exists()) {
@@ -496,10 +505,11 @@ QString ExportWidget::PrepareTargetFolder(const QString &chosen, const QString &
                 "Export XML files", MB_OKCANCEL | MB_ICONINFORMATION)
             != IDOK)
             return QString();
+        // They go once the new files are complete.
         if (variant == PagesmithDesigner)
-            RemoveFiles(target, QStringLiteral("*.xml"));
-    } else if (QDir(chosen).exists()) {
-        QDir(chosen).mkdir(modelId);
+            files.Supersede(FilesMatching(target, QStringLiteral("*.xml")));
+    } else if (QDir(chosen).exists() && QDir(chosen).mkdir(modelId)) {
+        files.SetCreatedFolder(target);
     }
     return target;
 }
@@ -531,18 +541,19 @@ void ExportWidget::OnClickExport()
     const QString modelId = QString::fromLocal8Bit(GetModelId());
     if (modelId.isEmpty() && variant == PagesmithDesigner)
         return;
-    const QString target = PrepareTargetFolder(chosen, modelId);
+    StagedFiles files;
+    const QString target = PrepareTargetFolder(chosen, modelId, files);
     if (target.isEmpty())
         return;
 
     DragWidget *shown = currentCanvas;
     bool written = true;
     if (variant == OlderDesigner) {
-        written = WriteOlderFiles(target, modelId);
+        written = WriteOlderFiles(files, target, modelId);
     } else {
         const QString topPath
             = target + QStringLiteral("/TopXml_") + modelId + QStringLiteral(".xml");
-        written = WriteTopFile(topPath, mode, modelId);
+        written = WriteTopFile(files, topPath, mode, modelId);
         if (shown)
             shown->hide();
         int nextId = 0;
@@ -550,25 +561,31 @@ void ExportWidget::OnClickExport()
             const QString path = target + QLatin1Char('/') + modelId + QStringLiteral("_Page")
                 + QString::number(i / 2)
                 + (i % 2 == 0 ? QStringLiteral("_p.xml") : QStringLiteral("_l.xml"));
-            written = WritePageFile(path, canvases.at(i), &nextId);
+            written = WritePageFile(files, path, canvases.at(i), &nextId);
         }
-        if (written && mode == kPortrait)
-            RemoveFiles(target, QStringLiteral("*_l.xml"));
-        else if (written && mode == kLandscape)
-            RemoveFiles(target, QStringLiteral("*_p.xml"));
     }
     if (shown)
         shown->show();
+    QString failedPath;
+    if (written && !files.Commit(&failedPath)) {
+        ReportWriteError(failedPath);
+        written = false;
+    }
     if (!written)
         return;
+    if (variant == PagesmithDesigner && mode == kPortrait)
+        RemoveFiles(target, QStringLiteral("*_l.xml"));
+    else if (variant == PagesmithDesigner && mode == kLandscape)
+        RemoveFiles(target, QStringLiteral("*_p.xml"));
     MessageBoxA(DialogWindow(dialog), "Export XML files for Android successfully.", "Export",
         MB_OK | MB_ICONINFORMATION);
 }
 
-bool ExportWidget::WriteTopFile(const QString &path, const QString &mode, const QString &modelId)
+bool ExportWidget::WriteTopFile(
+    StagedFiles &files, const QString &path, const QString &mode, const QString &modelId)
 {
     QTreeWidgetItem *section = SectionItem();
-    const bool written = WriteDocument(path, [&](QXmlStreamWriter &xml) {
+    const bool written = WriteDocument(files, path, [&](QXmlStreamWriter &xml) {
         WriteTopElements(xml, QStringLiteral("aspect_ratio"), aspectRatio, section, [&](int k) {
             const QString stem = modelId + QStringLiteral("_Page") + QString::number(k);
             if (mode != kLandscape) {
@@ -586,10 +603,11 @@ bool ExportWidget::WriteTopFile(const QString &path, const QString &mode, const 
     return written;
 }
 
-bool ExportWidget::WritePageFile(const QString &path, DragWidget *canvas, int *nextId)
+bool ExportWidget::WritePageFile(
+    StagedFiles &files, const QString &path, DragWidget *canvas, int *nextId)
 {
     canvas->show();
-    const bool written = WriteDocument(path, [&](QXmlStreamWriter &xml) {
+    const bool written = WriteDocument(files, path, [&](QXmlStreamWriter &xml) {
         xml.writeStartElement(QStringLiteral("page"));
         for (ExportComponent *component : canvas->components) {
             if (variant == OlderDesigner) {
@@ -672,12 +690,13 @@ void ExportWidget::WriteOlderControl(QXmlStreamWriter &xml, ExportComponent *com
     xml.writeEndElement();
 }
 
-bool ExportWidget::WriteOlderFiles(const QString &folder, const QString &modelId)
+bool ExportWidget::WriteOlderFiles(
+    StagedFiles &files, const QString &folder, const QString &modelId)
 {
     const QString topPath = folder + QStringLiteral("/TopXml_") + modelId + QStringLiteral(".xml");
     QTreeWidgetItem *section = SectionItem();
     const int pages = section ? section->childCount() : 0;
-    const bool written = WriteDocument(topPath, [&](QXmlStreamWriter &xml) {
+    const bool written = WriteDocument(files, topPath, [&](QXmlStreamWriter &xml) {
         WriteTopElements(xml, QStringLiteral("mode"), aspectRatio, section, [&](int k) {
             WriteAttr(xml, QStringLiteral("filename"),
                 modelId + QStringLiteral("_Page") + QString::number(k) + QStringLiteral(".xml"));
@@ -693,7 +712,7 @@ bool ExportWidget::WriteOlderFiles(const QString &folder, const QString &modelId
     for (int k = 0; k < pages && k < canvases.size(); ++k) {
         const QString path = folder + QLatin1Char('/') + modelId + QStringLiteral("_Page")
             + QString::number(k) + QStringLiteral(".xml");
-        if (!WritePageFile(path, canvases.at(k), &nextId))
+        if (!WritePageFile(files, path, canvases.at(k), &nextId))
             return false;
     }
     return true;

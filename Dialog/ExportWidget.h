@@ -21,6 +21,7 @@ class QGridLayout;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QXmlStreamWriter;
+class StagedFiles;
 struct XmlControlRecord;
 
 class ExportWidget : public QWidget
@@ -77,12 +78,13 @@ private:
 
     // Export steps.
     bool HasDuplicatePage();
-    QString PrepareTargetFolder(const QString &chosen, const QString &modelId);
-    bool WriteTopFile(const QString &path, const QString &mode, const QString &modelId);
-    bool WritePageFile(const QString &path, DragWidget *canvas, int *nextId);
+    QString PrepareTargetFolder(const QString &chosen, const QString &modelId, StagedFiles &files);
+    bool WriteTopFile(
+        StagedFiles &files, const QString &path, const QString &mode, const QString &modelId);
+    bool WritePageFile(StagedFiles &files, const QString &path, DragWidget *canvas, int *nextId);
     void WriteControl(QXmlStreamWriter &xml, ExportComponent *component, int id);
     void WriteOlderControl(QXmlStreamWriter &xml, ExportComponent *component, int id);
-    bool WriteOlderFiles(const QString &folder, const QString &modelId);
+    bool WriteOlderFiles(StagedFiles &files, const QString &folder, const QString &modelId);
     void ReportWriteError(const QString &path);
 
     // Import steps.

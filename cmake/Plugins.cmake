@@ -14,7 +14,8 @@ kv_object_library(kv_frame_ps DIRS frame/common designer resources/common resour
 # The designer's widgets serve both plug-ins (ScriptoraPanel compiles them with
 # Dialog/), and the designer dialog ScriptoraPanel's older designer too; each
 # plug-in keeps its own copy.
-set(KV_DESIGNER_WIDGETS DesignerPrompts DragWidget ExportComponent ExportDialogOpening ExportWidget)
+set(KV_DESIGNER_WIDGETS
+    DesignerPrompts DragWidget ExportComponent ExportDialogOpening ExportWidget StagedFiles)
 foreach(_name IN LISTS KV_DESIGNER_WIDGETS)
     target_sources(kv_frame_ps PRIVATE
         ${CMAKE_SOURCE_DIR}/Dialog/${_name}.cpp ${CMAKE_SOURCE_DIR}/Dialog/${_name}.h)

@@ -16,10 +16,13 @@ add_library(kv_designer_widgets STATIC
     ${CMAKE_SOURCE_DIR}/Dialog/ExportDialogOpening.h
     ${CMAKE_SOURCE_DIR}/Dialog/ExportWidget.cpp
     ${CMAKE_SOURCE_DIR}/Dialog/ExportWidget.h
+    ${CMAKE_SOURCE_DIR}/Dialog/StagedFiles.cpp
+    ${CMAKE_SOURCE_DIR}/Dialog/StagedFiles.h
     ${CMAKE_SOURCE_DIR}/frame/common/ModelId.cpp)
 target_link_libraries(kv_designer_widgets PUBLIC kv_includes kv_layout kvmfc kvqtwinmigrate kvwin32)
 
-foreach(_test designer_canvas_test designer_files_test designer_window_test designer_older_test)
+foreach(_test designer_canvas_test designer_files_test designer_window_test designer_older_test
+        designer_export_test)
     kv_add_test(${_test}
         SOURCES ${KV_DESIGNER_TEST_DIR}/${_test}.cpp
                 ${KV_DESIGNER_TEST_DIR}/designer_support.cpp
