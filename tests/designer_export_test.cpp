@@ -157,4 +157,39 @@ TEST_F(ExportFailureTest, FileThatCannotBePutInPlaceKeepsThePreviousExport)
     }
 }
 
+TEST_F(ExportFailureTest, ModelIdThatIsNotOneFolderNameWritesNothingOutsideTheChosenFolder)
+{
+    for (const auto &variant : kVariants) {
+        for (const char *modelId : { "..", "../M7" }) {
+            SCOPED_TRACE(std::string(variant.name) + ", " + modelId);
+            QTemporaryDir root;
+            const QString chosen = root.path() + QStringLiteral("/chosen");
+            ASSERT_TRUE(QDir().mkpath(chosen));
+            QFile kept(root.path() + QStringLiteral("/kept.xml"));
+            ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+            kept.write("<plugin/>");
+            kept.close();
+            const std::vector<std::string> before = FolderContents(root.path());
+            ExportWidget *designer = designerOf(variant.variant);
+            host->setModelId(modelId);
+
+            exportTo(designer, chosen);
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes[0].text, "Can't get Model ID string.");
+            EXPECT_EQ(boxes[0].caption, "Error");
+            std::vector<std::string> outside = FolderContents(root.path());
+            outside.erase(
+                std::remove_if(outside.begin(), outside.end(),
+                    [](const std::string &entry) { return entry.rfind("chosen/", 0) == 0; }),
+                outside.end());
+            outside.push_back("chosen/");
+            std::sort(outside.begin(), outside.end());
+            EXPECT_EQ(outside, before);
+            if (variant.variant == PagesmithDesigner) {
+                EXPECT_EQ(boxes.size(), 1u);
+            }
+        }
+    }
+}
+
 } // namespace

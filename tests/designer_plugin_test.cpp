@@ -238,6 +238,37 @@ TEST(OlderDesignerPlugin, MenuIndexTwoOpensTheOlderDesignerAndTheLostTargetClose
     KvSetMessageBoxHandler(nullptr, nullptr);
 }
 
+TEST(ModelIdPlugins, DesignerCommandsTakeAModelIdThatIsNotOneFolderNameAsAFailedLookup)
+{
+    const struct
+    {
+        const char *plugin;
+        int command;
+    } cases[] = { { "PagesmithPanel", 0 }, { "ScriptoraPanel", 2 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.plugin);
+        RecordingHost host;
+        host.mainWindow = KvHwndFromWidget(MainWidget());
+        host.setModelId("../M7");
+        PluginLoader plugin;
+        ASSERT_TRUE(plugin.load(PluginPath(c.plugin))) << plugin.error();
+        ASSERT_TRUE(plugin.startUp(host));
+        std::vector<Box> boxes;
+        KvSetMessageBoxHandler(&RecordBox, &boxes);
+        ModalAnswers modal;
+        // A question asked all the same is cancelled rather than left open.
+        modal.answers = { Choose(QString()) };
+        plugin.menuClicked(c.command);
+        Pump();
+        KvSetMessageBoxHandler(nullptr, nullptr);
+        EXPECT_EQ(modal.answers.size(), 1u) << "a question was asked";
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Can't get Model ID string.");
+        EXPECT_EQ(boxes[0].caption, "Error");
+        EXPECT_EQ(DesignerWindow(), nullptr);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -208,6 +208,33 @@ TEST_F(CommandsTest, MissingPiecesOpenNothing)
     EXPECT_EQ(Panel(), nullptr);
 }
 
+TEST_F(CommandsTest, ModelIdThatIsNotOneFolderNameIsAFailedLookup)
+{
+    // "T/.." would name the folder above T as the layout folder, with a main
+    // file T/...xml there, and the panel's close would clean up its scripts.
+    WriteLayout(modelFolder, "..", {{"S", {{"P", {}}}}});
+    const QString outside = documents.path() + "/Korvane/Tessaro/Plugins/KV_Scriptora/scripts";
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QFile compiled(outside + "/kept.pyc");
+    ASSERT_TRUE(compiled.open(QIODevice::WriteOnly));
+    compiled.close();
+
+    for (const char *modelId : {"T/..", ".."}) {
+        SCOPED_TRACE(modelId);
+        host.setModelId(modelId);
+        for (const int command : {0, 1}) {
+            boxes.shown.clear();
+            Plugin().menuClicked(command);
+            EXPECT_EQ(boxes.texts(), QList<QByteArray>{"Can't get Model ID string."}) << command;
+        }
+        EXPECT_EQ(Panel(), nullptr);
+        EXPECT_TRUE(host.addedWindows.empty());
+        Plugin().targetDisconnected();
+        PumpUntil([] { return KvPumpMessages() == 0; }, 2000);
+        EXPECT_TRUE(compiled.exists());
+    }
+}
+
 TEST_F(CommandsTest, LoadWhileOpenRereadsRestartsAndKeepsTheLayout)
 {
     Plugin().menuClicked(0);
