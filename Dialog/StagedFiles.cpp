@@ -22,7 +22,7 @@ QString FreeNameBeside(const QString &path, const char *kind)
 
 // Unlike QFile::rename this neither refuses an existing target file nor falls
 // back to copying.
-bool MoveFile(const QString &from, const QString &to)
+bool RenameFile(const QString &from, const QString &to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
@@ -58,10 +58,14 @@ bool StagedFiles::Write(const QString &path, const std::function<bool(QIODevice 
     }
     if (!file.isOpen())
         return false;
-    staged.append({ path, file.fileName() });
     const bool written = write(file);
     file.close();
-    return written && file.error() == QFileDevice::NoError;
+    if (!written || file.error() != QFileDevice::NoError) {
+        QFile::remove(file.fileName());
+        return false;
+    }
+    staged.append({ path, file.fileName() });
+    return true;
 }
 
 bool StagedFiles::Commit(QString *failedPath)
@@ -89,7 +93,7 @@ bool StagedFiles::Commit(QString *failedPath)
     QList<MovedAside> moved;
     for (const MovedAside &file : aside) {
         const QString name = FreeNameBeside(file.path, ".old-");
-        if (MoveFile(file.path, name)) {
+        if (RenameFile(file.path, name)) {
             moved.append({ file.path, name });
         } else if (IsStaged(file.path)) {
             PutBack(moved, 0);
@@ -100,7 +104,7 @@ bool StagedFiles::Commit(QString *failedPath)
     for (int i = 0; i < staged.size(); ++i) {
         const Staged &file = staged.at(i);
         // What is left at a new file's name is not a file: a folder, say.
-        if (QFileInfo::exists(file.path) || !MoveFile(file.temporary, file.path)) {
+        if (QFileInfo::exists(file.path) || !RenameFile(file.temporary, file.path)) {
             PutBack(moved, i);
             *failedPath = file.path;
             return false;
@@ -125,7 +129,7 @@ bool StagedFiles::IsStaged(const QString &path) const
 void StagedFiles::PutBack(const QList<MovedAside> &moved, int placed)
 {
     for (int i = 0; i < placed; ++i)
-        MoveFile(staged.at(i).path, staged.at(i).temporary);
+        RenameFile(staged.at(i).path, staged.at(i).temporary);
     for (const MovedAside &file : moved)
-        MoveFile(file.aside, file.path);
+        RenameFile(file.aside, file.path);
 }
