@@ -138,6 +138,12 @@ TEST_F(DialogsTest, WindowOnlyFacesOfDebuggerAndDesigner)
         EXPECT_FALSE(f.dialog->IsWindowEnabled());
         f.adapter->Enable();
         EXPECT_TRUE(f.dialog->IsWindowEnabled());
+        // The host may disable twice; one Enable is enough.
+        f.adapter->Disable();
+        f.adapter->Disable();
+        EXPECT_FALSE(f.dialog->IsWindowEnabled());
+        f.adapter->Enable();
+        EXPECT_TRUE(f.dialog->IsWindowEnabled());
 
         const int before = KvInvalidateCount(f.dialog->GetSafeHwnd(), nullptr, nullptr);
         BOOL erase = FALSE;

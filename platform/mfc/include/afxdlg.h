@@ -250,7 +250,6 @@ protected:
 private:
     void OnNcDestroyed();
 
-    int m_modalDisable;
     MSG m_currentMsg;
 
     DECLARE_MESSAGE_MAP()

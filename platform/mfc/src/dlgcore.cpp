@@ -181,7 +181,6 @@ END_MESSAGE_MAP()
 
 CWnd::CWnd()
     : m_hWnd(nullptr)
-    , m_modalDisable(0)
     , m_currentMsg{}
 {
 }
@@ -403,16 +402,13 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CWnd::BeginModalState()
 {
-    if (m_modalDisable++ == 0)
-        ::EnableWindow(m_hWnd, FALSE);
+    ::EnableWindow(m_hWnd, FALSE);
 }
 
+// Not counted: one end enables the window again however often it began.
 void CWnd::EndModalState()
 {
-    if (m_modalDisable == 0)
-        return;
-    if (--m_modalDisable == 0)
-        ::EnableWindow(m_hWnd, TRUE);
+    ::EnableWindow(m_hWnd, TRUE);
 }
 
 BOOL CWnd::DestroyWindow()
