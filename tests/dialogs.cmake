@@ -37,3 +37,10 @@ kv_add_test(dialogs_about_test
     LIBS kvhostsim kvwin32 Qt5::Widgets
     ENV "KV_SHOTS_DIR=/tmp/team/shots")
 add_dependencies(dialogs_about_test ScriptoraPanel PagesmithPanel)
+
+kv_add_test(dialogs_about_first_test
+    SOURCES ${KV_DIALOGS_TEST_DIR}/dialogs_about_first_test.cpp
+            ${KV_DIALOGS_TEST_DIR}/plugin_support.cpp
+            ${KV_DIALOGS_TEST_DIR}/plugin_support.h
+    LIBS kvhostsim kvwin32 Qt5::Widgets GTest::gtest_main)
+add_dependencies(dialogs_about_first_test ScriptoraPanel PagesmithPanel)

@@ -23,18 +23,6 @@ QWidget *MainWidget()
     return HostMainWindow(QRect(20, 20, 760, 560));
 }
 
-// The visible About boxes: windows of the layer holding an OK button.
-std::vector<QWidget *> AboutBoxes()
-{
-    std::vector<QWidget *> boxes;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        const HWND hwnd = KvHwndFromWidget(widget);
-        if (hwnd && widget->isVisible() && GetDlgItem(hwnd, IDOK))
-            boxes.push_back(widget);
-    }
-    return boxes;
-}
-
 // From the top of the box down.
 QStringList LabelTexts(QWidget *box)
 {

@@ -3,7 +3,7 @@
 #include "kv_qt_window.h"
 #include "kv_testing.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -35,4 +35,15 @@ void Pump()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         KvPumpMessages();
     }
+}
+
+std::vector<QWidget *> AboutBoxes()
+{
+    std::vector<QWidget *> boxes;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        const HWND hwnd = KvHwndFromWidget(widget);
+        if (hwnd && widget->isVisible() && GetDlgItem(hwnd, IDOK))
+            boxes.push_back(widget);
+    }
+    return boxes;
 }

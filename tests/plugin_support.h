@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -17,5 +18,7 @@ QWidget *HostMainWindow(const QRect &geometry);
 std::string PluginPath(const char *name);
 // Runs the Qt and the window layer's queued work a few times over.
 void Pump();
+// The visible About boxes: windows of the layer holding an OK button.
+std::vector<QWidget *> AboutBoxes();
 
 #endif // PLUGIN_SUPPORT_H

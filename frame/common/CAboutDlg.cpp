@@ -16,6 +16,8 @@ CAboutDlg::~CAboutDlg() = default;
 
 void OpenAboutBox()
 {
+    // The box needs no folder: a registry fault is left to the commands that do.
+    SetUpQt(GetPluginsFolder(RegistryErrors::Quiet));
     delete g_aboutDialog;
     g_aboutDialog = new CAboutDlg;
     const HWND mainWindow = g_host ? g_host->GetMainWindow() : nullptr;

@@ -16,8 +16,8 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 
-// The "About" command: replaces the previous About box by a new one over the
-// host's main window, shown and centred.
+// The "About" command: sets up Qt, then replaces the previous About box by a
+// new one over the host's main window, shown and centred.
 void OpenAboutBox();
 
 #endif // CABOUTDLG_H

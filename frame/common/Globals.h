@@ -25,8 +25,10 @@ extern CAboutDlg *g_aboutDialog;
 QByteArray GetModelId();
 // False for "", ".", ".." and any text holding a path separator.
 bool IsPlainFolderName(const QByteArray &name);
-// The host's Plugins folder from the uninstall registry entry, or "".
-QByteArray GetPluginsFolder();
+enum class RegistryErrors { Reported, Quiet };
+// The host's Plugins folder from the uninstall registry entry, or "". A
+// registry failure shows its message box unless told to stay quiet.
+QByteArray GetPluginsFolder(RegistryErrors errors = RegistryErrors::Reported);
 // The "Fusion" style, then the one application object with pluginsFolder on
 // the library path.
 void SetUpQt(const QByteArray &pluginsFolder);

@@ -66,22 +66,23 @@ QByteArray FolderFromInstallLocation(HKEY entry)
            "Tessaro" KV_PATH_SEPARATOR "Plugins";
 }
 
-QByteArray ReportRegistryError()
+QByteArray RegistryError(RegistryErrors errors)
 {
-    MessageBoxA(nullptr, kRegistryError, "Error", MB_ICONERROR);
+    if (errors == RegistryErrors::Reported)
+        MessageBoxA(nullptr, kRegistryError, "Error", MB_ICONERROR);
     return QByteArray();
 }
 
 } // namespace
 
-QByteArray GetPluginsFolder()
+QByteArray GetPluginsFolder(RegistryErrors errors)
 {
     const char *uninstallPath = IsWow64() ? kUninstallKeyWow64 : kUninstallKey;
     HKEY uninstall = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallPath, 0,
                       KEY_ENUMERATE_SUB_KEYS | KEY_WOW64_64KEY, &uninstall)
         != ERROR_SUCCESS)
-        return ReportRegistryError();
+        return RegistryError(errors);
     KeyCloser closeUninstall(uninstall);
 
     for (DWORD index = 0;; ++index) {
@@ -92,7 +93,7 @@ QByteArray GetPluginsFolder()
         if (enumResult == ERROR_NO_MORE_ITEMS)
             return QByteArray();
         if (enumResult != ERROR_SUCCESS)
-            return ReportRegistryError();
+            return RegistryError(errors);
         subkeyName[kTextBufferSize - 1] = '\0';
 
         const std::string entryPath = std::string(uninstallPath) + "\\" + subkeyName;
@@ -100,7 +101,7 @@ QByteArray GetPluginsFolder()
         if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, entryPath.c_str(), 0,
                           KEY_QUERY_VALUE | KEY_WOW64_64KEY, &entry)
             != ERROR_SUCCESS)
-            return ReportRegistryError();
+            return RegistryError(errors);
         KeyCloser closeEntry(entry);
 
         char displayName[kTextBufferSize];
