@@ -1,6 +1,24 @@
 #include "ControlAttributes.h"
 
+#include <limits>
+
 namespace ControlAttributes {
+
+namespace {
+
+int FarEdge(int start, int extent)
+{
+    const qint64 edge = qint64(start) + extent - 1;
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), edge,
+                              std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+QRect SaturatedRect(int x, int y, int width, int height)
+{
+    return QRect(QPoint(x, y), QPoint(FarEdge(x, width), FarEdge(y, height)));
+}
 
 bool ReadChannel(const XmlAttr &attr, ChannelUse use, KVChannelRecord **channelInfo)
 {

@@ -11,10 +11,14 @@
 
 namespace ControlAttributes {
 
+// A rect from a corner and a size whose far edges are held within the
+// integer range, so that corners and sizes at the 32-bit limits never wrap.
+QRect SaturatedRect(int x, int y, int width, int height);
+
 // The record's place on its page.
 inline QRect Geometry(const XmlControlRecord *record)
 {
-    return QRect(record->x, record->y, record->width, record->height);
+    return SaturatedRect(record->x, record->y, record->width, record->height);
 }
 
 enum ChannelUse { ReadOnly, ReadWrite };

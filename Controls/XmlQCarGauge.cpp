@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <QRadialGradient>
 
+#include "ControlAttributes.h"
 #include "ValueScale.h"
 
 namespace {
@@ -32,7 +33,8 @@ XmlQCarGauge::XmlQCarGauge(QWidget *parent, XmlControlRecord *record)
     ReadAttributes();
     if (record->width < 10)
         record->width = 10;
-    setGeometry(QRect(record->x, record->y, record->width, record->width));
+    setGeometry(ControlAttributes::SaturatedRect(record->x, record->y, record->width,
+                                                 record->width));
 }
 
 XmlQCarGauge::~XmlQCarGauge() = default;
