@@ -6,10 +6,51 @@
 #include "ScriptoraGlobals.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QQmlContext>
 #include <QQuickView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+bool OpenGLAvailable()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    context.doneCurrent();
+    return true;
+}
+
+// Before the first Qt Quick window: where no OpenGL context can be made, the
+// scene is drawn by Qt Quick's software renderer instead of ending the
+// process. A backend the user or the host chose is kept.
+void ChooseSceneGraphBackend()
+{
+    static bool chosen = false;
+    if (chosen)
+        return;
+    chosen = true;
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")
+        || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE")
+        || !QQuickWindow::sceneGraphBackend().isEmpty())
+        return;
+    if (!OpenGLAvailable())
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+}
+
+} // namespace
 
 XmlQmlCarGauge::XmlQmlCarGauge(QWidget *parent, XmlControlRecord *record)
     : QWidget(parent), XmlControl(record)
@@ -79,7 +120,14 @@ QString XmlQmlCarGauge::ScenePath()
 void XmlQmlCarGauge::ShowScene()
 {
     auto *box = new QVBoxLayout(this);
+    ChooseSceneGraphBackend();
     view = new QQuickView();
+    // With this connected, a scene graph that cannot start is reported here
+    // rather than ending the host.
+    connect(view, &QQuickWindow::sceneGraphError, this,
+            [](QQuickWindow::SceneGraphError, const QString &message) {
+                qWarning("QML car gauge: %s", qPrintable(message));
+            });
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->rootContext()->setContextProperty(QStringLiteral("messageFromPlugin"), this);
     view->setSource(QUrl::fromLocalFile(qmlPath));

@@ -42,3 +42,13 @@ else()
 endif()
 set_tests_properties(gauges_qml_test PROPERTIES
     TIMEOUT 120 LABELS gauges ENVIRONMENT "${_kv_qml_env}")
+
+# The simulator on the demo, headless, with no Qt Quick backend chosen.
+if(TARGET kvhost)
+    add_test(NAME gauges_qml_host_test
+        COMMAND ${CMAKE_COMMAND}
+            -DKVHOST=$<TARGET_FILE:kvhost>
+            -DSHOTS=${CMAKE_BINARY_DIR}/tests
+            -P ${CMAKE_SOURCE_DIR}/tests/gauges/headless_host.cmake)
+    set_tests_properties(gauges_qml_host_test PROPERTIES TIMEOUT 200 LABELS gauges)
+endif()
