@@ -20,10 +20,12 @@
 class FuzzFolder
 {
 public:
-    // Makes the application and the folder, and swallows every message box.
+    // Makes the application (unless the target made its own) and the folder,
+    // and swallows every message box.
     static void Initialize(int *argc, char ***argv, const QString &prefix)
     {
-        static QCoreApplication app(*argc, *argv);
+        if (!QCoreApplication::instance())
+            static QCoreApplication app(*argc, *argv);
         folder = new QTemporaryDir(QDir::tempPath() + QLatin1Char('/') + prefix
                                    + QStringLiteral("-XXXXXX"));
         KvSetMessageBoxHandler(&SwallowBox, nullptr);
