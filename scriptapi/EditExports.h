@@ -19,6 +19,22 @@ inline void SetNumberValidator(QObject *control, QLineEdit *editor)
     editor->setMaxLength(24);
 }
 
+// Qt moves the cursor one position per step, so no text needs more steps in
+// either direction than it has characters; a larger count gives the same
+// cursor at once.
+inline int CursorSteps(const QLineEdit *editor, int steps)
+{
+    const int length = editor->displayText().size();
+    return qBound(-length, steps, length);
+}
+
+// Qt steps backward by stepping forward -steps, which has no int for the
+// lowest count.
+inline bool BackwardStepsFit(int steps)
+{
+    return SumFitsInt(0, -int64_t(steps));
+}
+
 } // namespace ScriptApi
 
 #define EDIT_EXPORTS(X)                                                                            \
@@ -26,8 +42,11 @@ inline void SetNumberValidator(QObject *control, QLineEdit *editor)
     X(EditBackspace, (), Void, w->backspace())                                                     \
     X(EditClear, (), Void, w->clear())                                                             \
     X(EditCopy, (), Void, w->copy())                                                               \
-    X(EditCursorBackward, (ScriptBool mark, int steps), Void, w->cursorBackward(mark, steps))      \
-    X(EditCursorForward, (ScriptBool mark, int steps), Void, w->cursorForward(mark, steps))        \
+    X(EditCursorBackward, (ScriptBool mark, int steps), Void,                                      \
+        KV_ONLY_IF(ScriptApi::BackwardStepsFit(steps),                                             \
+            w->cursorBackward(mark, ScriptApi::CursorSteps(w, steps))))                            \
+    X(EditCursorForward, (ScriptBool mark, int steps), Void,                                       \
+        w->cursorForward(mark, ScriptApi::CursorSteps(w, steps)))                                  \
     X(EditCursorPosition, (), Int, w->cursorPosition())                                            \
     X(EditCursorWordBackward, (ScriptBool mark), Void, w->cursorWordBackward(mark))                \
     X(EditCursorWordForward, (ScriptBool mark), Void, w->cursorWordForward(mark))                  \
@@ -68,7 +87,8 @@ inline void SetNumberValidator(QObject *control, QLineEdit *editor)
     X(EditSetNumberValidator, (), Void, ScriptApi::SetNumberValidator(control, w))                 \
     X(EditSetPlaceholderText, (ScriptText text), Void, w->setPlaceholderText(text))                \
     X(EditSetReadOnly, (ScriptBool readOnly), Void, w->setReadOnly(readOnly))                      \
-    X(EditSetSelection, (int start, int length), Void, w->setSelection(start, length))             \
+    X(EditSetSelection, (int start, int length), Void,                                             \
+        KV_ONLY_IF(ScriptApi::SumFitsInt(start, length), w->setSelection(start, length)))          \
     X(EditSetText, (ScriptText text), Void, w->setText(text))                                      \
     X(EditText, (), Text, w->text())                                                               \
     X(EditUndo, (), Void, w->undo())

@@ -225,6 +225,13 @@ inline bool OneOf(int32_t value, std::initializer_list<int32_t> allowed)
     return false;
 }
 
+// True when first + count, which Qt works out in int, stays within int.
+inline bool SumFitsInt(int64_t first, int64_t count)
+{
+    const int64_t sum = first + count;
+    return sum >= INT32_MIN && sum <= INT32_MAX;
+}
+
 // Exactly one of the seven alignment flags a script may set on its own.
 inline bool SingleAlignmentFlag(int32_t value)
 {

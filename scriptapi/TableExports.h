@@ -4,11 +4,29 @@
 #ifndef TABLE_EXPORTS_H
 #define TABLE_EXPORTS_H
 
+#include <QArrayData>
 #include <QTableWidget>
 
 #include "ExportTemplate.h"
 
 namespace ScriptApi {
+
+// True when a table of rows x columns fits Qt's cell store: one int-indexed
+// array of item pointers, whose index Qt computes as row * columns + column.
+// Counts Qt ignores (negative ones) pass.
+inline bool FitsTable(int64_t rows, int64_t columns)
+{
+    constexpr int64_t maxCells
+        = (INT32_MAX - int64_t(sizeof(QArrayData))) / int64_t(sizeof(QTableWidgetItem *));
+    return rows <= maxCells && columns <= maxCells && rows * columns <= maxCells;
+}
+
+// True when Qt's last row or column of a span, first + span - 1, stays
+// within int.
+inline bool SpanFitsInt(int first, int span)
+{
+    return SumFitsInt(first, int64_t(span) - 1);
+}
 
 // Header labels: the text split at every ";", empty parts kept.
 inline QStringList HeaderLabels(const Text &labels)
@@ -32,14 +50,20 @@ inline QStringList HeaderLabels(const Text &labels)
     X(TableGridStyle, (), Int, w->gridStyle())                                                     \
     X(TableHideColumn, (int column), Void, w->hideColumn(column))                                  \
     X(TableHideRow, (int row), Void, w->hideRow(row))                                              \
-    X(TableInsertColumn, (int column), Void, w->insertColumn(column))                              \
-    X(TableInsertRow, (int row), Void, w->insertRow(row))                                          \
+    X(TableInsertColumn, (int column), Void,                                                       \
+        KV_ONLY_IF(ScriptApi::FitsTable(w->rowCount(), int64_t(w->columnCount()) + 1),             \
+            w->insertColumn(column)))                                                              \
+    X(TableInsertRow, (int row), Void,                                                             \
+        KV_ONLY_IF(ScriptApi::FitsTable(int64_t(w->rowCount()) + 1, w->columnCount()),             \
+            w->insertRow(row)))                                                                    \
     X(TableIsColumnHidden, (int column), Bool, w->isColumnHidden(column))                          \
     X(TableIsCornerButtonEnabled, (), Bool, w->isCornerButtonEnabled())                            \
     X(TableIsRowHidden, (int row), Bool, w->isRowHidden(row))                                      \
     X(TableIsSortingEnabled, (), Bool, w->isSortingEnabled())                                      \
-    X(TableRemoveColumn, (int column), Void, w->removeColumn(column))                              \
-    X(TableRemoveRow, (int row), Void, w->removeRow(row))                                          \
+    X(TableRemoveColumn, (int column), Void,                                                       \
+        KV_ONLY_IF(ScriptApi::SumFitsInt(column, 1), w->removeColumn(column)))                     \
+    X(TableRemoveRow, (int row), Void,                                                             \
+        KV_ONLY_IF(ScriptApi::SumFitsInt(row, 1), w->removeRow(row)))                              \
     X(TableResizeColumnToContents, (int column), Void, w->resizeColumnToContents(column))          \
     X(TableResizeColumnsToContents, (), Void, w->resizeColumnsToContents())                        \
     X(TableResizeRowToContents, (int row), Void, w->resizeRowToContents(row))                      \
@@ -53,7 +77,8 @@ inline QStringList HeaderLabels(const Text &labels)
     X(TableSelectRow, (int row), Void, w->selectRow(row))                                          \
     X(TableSelectionBehavior, (), Int, w->selectionBehavior())                                     \
     X(TableSelectionMode, (), Int, w->selectionMode())                                             \
-    X(TableSetColumnCount, (int columns), Void, w->setColumnCount(columns))                        \
+    X(TableSetColumnCount, (int columns), Void,                                                    \
+        KV_ONLY_IF(ScriptApi::FitsTable(w->rowCount(), columns), w->setColumnCount(columns)))      \
     X(TableSetColumnHidden, (int column, ScriptBool hide), Void, w->setColumnHidden(column, hide)) \
     X(TableSetColumnWidth, (int column, int width), Void, w->setColumnWidth(column, width))        \
     X(TableSetCornerButtonEnabled, (ScriptBool enable), Void, w->setCornerButtonEnabled(enable))   \
@@ -62,7 +87,8 @@ inline QStringList HeaderLabels(const Text &labels)
         KV_ONLY_IF(style >= 0 && style <= 6, w->setGridStyle(Qt::PenStyle(style))))                \
     X(TableSetHorizontalHeaderLabels, (ScriptText labels), Void,                                   \
         w->setHorizontalHeaderLabels(ScriptApi::HeaderLabels(labels)))                             \
-    X(TableSetRowCount, (int rows), Void, w->setRowCount(rows))                                    \
+    X(TableSetRowCount, (int rows), Void,                                                          \
+        KV_ONLY_IF(ScriptApi::FitsTable(rows, w->columnCount()), w->setRowCount(rows)))            \
     X(TableSetRowHeight, (int row, int height), Void, w->setRowHeight(row, height))                \
     X(TableSetRowHidden, (int row, ScriptBool hide), Void, w->setRowHidden(row, hide))             \
     EVERY(TableSetSelectionBehavior, (int behavior), Void,                                         \
@@ -74,7 +100,9 @@ inline QStringList HeaderLabels(const Text &labels)
     X(TableSetShowGrid, (ScriptBool show), Void, w->setShowGrid(show))                             \
     X(TableSetSortingEnabled, (ScriptBool enable), Void, w->setSortingEnabled(enable))             \
     X(TableSetSpan, (int row, int column, int rowSpan, int columnSpan), Void,                      \
-        w->setSpan(row, column, rowSpan, columnSpan))                                              \
+        KV_ONLY_IF(                                                                                \
+            ScriptApi::SpanFitsInt(row, rowSpan) && ScriptApi::SpanFitsInt(column, columnSpan),    \
+            w->setSpan(row, column, rowSpan, columnSpan)))                                         \
     X(TableSetVerticalHeaderLabels, (ScriptText labels), Void,                                     \
         w->setVerticalHeaderLabels(ScriptApi::HeaderLabels(labels)))                               \
     X(TableSetWordWrap, (ScriptBool on), Void, w->setWordWrap(on))                                 \

@@ -18,7 +18,8 @@
     X(TextSetMargin, (int pixels), Void, w->setMargin(pixels))                                     \
     X(TextSetNum, (double number), Void, w->setNum(number))                                        \
     X(TextSetScaledContents, (ScriptBool on), Void, w->setScaledContents(on))                      \
-    X(TextSetSelection, (int start, int length), Void, w->setSelection(start, length))             \
+    X(TextSetSelection, (int start, int length), Void,                                             \
+        KV_ONLY_IF(ScriptApi::SumFitsInt(start, length), w->setSelection(start, length)))          \
     X(TextSetText, (ScriptText text), Void, w->setText(text))                                      \
     X(TextSetWordWrap, (ScriptBool on), Void, w->setWordWrap(on))                                  \
     X(TextWordWrap, (), Bool, w->wordWrap())

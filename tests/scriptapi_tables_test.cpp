@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <climits>
+
 #include "TableExports.h"
 #include "TableItemExports.h"
 #include "XmlQTable.h"
@@ -143,6 +145,52 @@ TEST(TableExports, SortOrders)
         for (int row = 0; row < 3; ++row)
             order << table->item(row, 0)->text();
         EXPECT_EQ(order, c.expected);
+    }
+}
+
+// Rows, columns, counts and spans whose arithmetic would overflow an int
+// inside Qt leave the table as it was; neighbouring values still act.
+TEST(TableExports, IndexesQtWouldOverflowOnDoNothing)
+{
+    const auto rowSpan = [] { return TableRowSpan("t", 2, 0); };
+    const auto columnSpan = [] { return TableColumnSpan("t", 0, 2); };
+    const struct
+    {
+        const char *name;
+        std::function<void()> call;
+        int rows;
+        int columns;
+        std::function<int()> span = [] { return 1; };
+        int expectedSpan = 1;
+    } cases[] = {
+        { "RemoveLastRow", [] { TableRemoveRow("t", 2); }, 2, 2 },
+        { "RemoveRowIntMax", [] { TableRemoveRow("t", INT_MAX); }, 3, 2 },
+        { "RemoveRowIntMin", [] { TableRemoveRow("t", INT_MIN); }, 3, 2 },
+        { "RemoveColumnIntMax", [] { TableRemoveColumn("t", INT_MAX); }, 3, 2 },
+        { "RowCountIntMax", [] { TableSetRowCount("t", INT_MAX); }, 3, 2 },
+        { "RowCountNegative", [] { TableSetRowCount("t", -1); }, 3, 2 },
+        { "ColumnCountIntMax", [] { TableSetColumnCount("t", INT_MAX); }, 3, 2 },
+        { "ColumnCountOverCellStore", [] { TableSetColumnCount("t", 100000000); }, 3, 2 },
+        { "ColumnCountFour", [] { TableSetColumnCount("t", 4); }, 3, 4 },
+        { "InsertRowAtEnd", [] { TableInsertRow("t", 3); }, 4, 2 },
+        { "InsertRowIntMax", [] { TableInsertRow("t", INT_MAX); }, 3, 2 },
+        { "SpanFromRowTwo", [] { TableSetSpan("t", 2, 0, 2, 1); }, 3, 2, rowSpan, 2 },
+        { "SpanReachingIntMax", [] { TableSetSpan("t", 2, 0, INT_MAX - 1, 1); }, 3, 2, rowSpan,
+            INT_MAX - 1 },
+        { "SpanPastIntMax", [] { TableSetSpan("t", 2, 0, INT_MAX, 1); }, 3, 2, rowSpan, 1 },
+        { "ColumnSpanPastIntMax", [] { TableSetSpan("t", 0, 2, 1, INT_MAX); }, 3, 2, columnSpan,
+            1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptPage page;
+        page.AddWithId("table", "t");
+        TableSetRowCount("t", 3);
+        TableSetColumnCount("t", 2);
+        c.call();
+        EXPECT_EQ(TableRowCount("t"), c.rows);
+        EXPECT_EQ(TableColumnCount("t"), c.columns);
+        EXPECT_EQ(c.span(), c.expectedSpan);
     }
 }
 

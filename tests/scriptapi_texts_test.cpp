@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <climits>
+
 #include "ComboboxExports.h"
 #include "EditExports.h"
 #include "TextExports.h"
@@ -83,6 +85,81 @@ TEST(EditExports, Filters)
                 },
                 [] { return double(EditIsReadOnly("w")); }, 0 },
         });
+}
+
+// Step counts beyond the text end where the whole text would take the
+// cursor; the one count whose negation overflows moves nothing.
+TEST(EditExports, CursorStepsBeyondTheText)
+{
+    const struct
+    {
+        const char *name;
+        const char *text;
+        int from;
+        std::function<void()> step;
+        int position;
+        const char *selected;
+    } cases[] = {
+        { "ForwardThree", "hello world", 0, [] { EditCursorForward("e", 0, 3); }, 3, "" },
+        { "ForwardIntMax", "hello world", 2, [] { EditCursorForward("e", 0, INT_MAX); }, 11, "" },
+        { "ForwardIntMaxMarking", "hello world", 6, [] { EditCursorForward("e", 1, INT_MAX); }, 11,
+            "world" },
+        { "ForwardIntMinGoesBack", "hello world", 11, [] { EditCursorForward("e", 0, INT_MIN); }, 0,
+            "" },
+        { "ForwardPastSurrogates", "a\U0001F600b", 0, [] { EditCursorForward("e", 1, 100000000); },
+            4, "a\U0001F600b" },
+        { "ForwardOnEmptyText", "", 0, [] { EditCursorForward("e", 0, INT_MAX); }, 0, "" },
+        { "BackwardTwo", "hello world", 11, [] { EditCursorBackward("e", 0, 2); }, 9, "" },
+        { "BackwardNegativeGoesForward", "hello world", 0, [] { EditCursorBackward("e", 0, -2); },
+            2, "" },
+        { "BackwardIntMax", "hello world", 9, [] { EditCursorBackward("e", 0, INT_MAX); }, 0, "" },
+        { "BackwardIntMaxMarking", "hello world", 5, [] { EditCursorBackward("e", 1, INT_MAX); }, 0,
+            "hello" },
+        { "BackwardIntMinMovesNothing", "hello world", 4,
+            [] { EditCursorBackward("e", 1, INT_MIN); }, 4, "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptPage page;
+        page.AddWithId("editbox", "e");
+        EditSetText("e", c.text);
+        EditSetCursorPosition("e", c.from);
+        c.step();
+        EXPECT_EQ(EditCursorPosition("e"), c.position);
+        EXPECT_EQ(Take(EditSelectedText("e")), c.selected);
+    }
+}
+
+// A start and length whose end would overflow inside Qt keep the selection
+// that was there.
+TEST(EditExports, SelectionEndsQtWouldOverflowOnDoNothing)
+{
+    const struct
+    {
+        const char *name;
+        int start;
+        int length;
+        const char *edit;
+        const char *label;
+    } cases[] = {
+        { "ToTheEnd", 6, 100, "world", "" },
+        { "Backwards", 5, -3, "llo", "pti" },
+        { "LengthIntMax", 2, INT_MAX, "hel", "cap" },
+        { "BackwardsFromTheStart", 0, INT_MIN, "", "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptPage page;
+        page.AddWithId("editbox", "e");
+        page.Add("text", { { "id", "t" }, { "caption", "caption text" } });
+        EditSetText("e", "hello world");
+        EditSetSelection("e", 0, 3);
+        TextSetSelection("t", 0, 3);
+        EditSetSelection("e", c.start, c.length);
+        TextSetSelection("t", c.start, c.length);
+        EXPECT_EQ(Take(EditSelectedText("e")), c.edit);
+        EXPECT_EQ(Take(TextSelectedText("t")), c.label);
+    }
 }
 
 TEST(EditExports, PasswordShowsTheMaskedText)
