@@ -3,7 +3,41 @@
 #ifndef DIAL_SLIDER_EXPORTS_H
 #define DIAL_SLIDER_EXPORTS_H
 
+#include <QDial>
+#include <QSlider>
+
 #include "ExportTemplate.h"
+
+namespace ScriptApi {
+
+// A dial's or slider's range and steps as a setter would leave them.
+struct SliderSettings
+{
+    explicit SliderSettings(const QSlider *slider);
+    explicit SliderSettings(const QDial *dial);
+    // As Qt sets a range: the maximum is at least the minimum.
+    SliderSettings &Range(int low, int high);
+    SliderSettings &Page(int step);
+    SliderSettings &Single(int step);
+    SliderSettings &Tick(int interval);
+
+    int minimum;
+    int maximum;
+    int pageStep;
+    int singleStep;
+    int tickInterval;
+};
+
+// True when Qt paints a dial or slider so set without overflowing an int.
+bool PaintsWithinInt(const QDial *dial, const SliderSettings &settings);
+bool PaintsWithinInt(const QSlider *slider, const SliderSettings &settings);
+
+} // namespace ScriptApi
+
+// Carries out call on the dial or slider w only when Qt can paint it with
+// the settings the call leaves.
+#define KV_IF_PAINTABLE(settings, call)                                                            \
+    KV_ONLY_IF(ScriptApi::PaintsWithinInt(w, ScriptApi::SliderSettings(w).settings), call)
 
 // The QAbstractSlider operations of both families, for the family prefix F.
 #define ABSTRACT_SLIDER_EXPORTS(X, F)                                                              \
@@ -16,11 +50,14 @@
     X(F, PageStep, (), Int, w->pageStep())                                                         \
     X(F, SetInvertedAppearance, (ScriptBool on), Void, w->setInvertedAppearance(on))               \
     X(F, SetInvertedControls, (ScriptBool on), Void, w->setInvertedControls(on))                   \
-    X(F, SetMaximum, (int maximum), Void, w->setMaximum(maximum))                                  \
-    X(F, SetMinimum, (int minimum), Void, w->setMinimum(minimum))                                  \
-    X(F, SetPageStep, (int step), Void, w->setPageStep(step))                                      \
-    X(F, SetRange, (int minimum, int maximum), Void, w->setRange(minimum, maximum))                \
-    X(F, SetSingleStep, (int step), Void, w->setSingleStep(step))                                  \
+    X(F, SetMaximum, (int maximum), Void,                                                          \
+        KV_IF_PAINTABLE(Range(qMin(w->minimum(), maximum), maximum), w->setMaximum(maximum)))      \
+    X(F, SetMinimum, (int minimum), Void,                                                          \
+        KV_IF_PAINTABLE(Range(minimum, w->maximum()), w->setMinimum(minimum)))                     \
+    X(F, SetPageStep, (int step), Void, KV_IF_PAINTABLE(Page(step), w->setPageStep(step)))         \
+    X(F, SetRange, (int minimum, int maximum), Void,                                               \
+        KV_IF_PAINTABLE(Range(minimum, maximum), w->setRange(minimum, maximum)))                   \
+    X(F, SetSingleStep, (int step), Void, KV_IF_PAINTABLE(Single(step), w->setSingleStep(step)))   \
     X(F, SetSliderDown, (ScriptBool down), Void, w->setSliderDown(down))                           \
     X(F, SetSliderPosition, (int position), Void, w->setSliderPosition(position))                  \
     X(F, SetTracking, (ScriptBool on), Void, w->setTracking(on))                                   \
@@ -43,7 +80,8 @@
     X(F, SetOrientation, (int orientation), Void,                                                  \
         KV_ONLY_IF(ScriptApi::OneOf(orientation, { 1, 2 }),                                        \
             w->setOrientation(Qt::Orientation(orientation))))                                      \
-    X(F, SetTickInterval, (int interval), Void, w->setTickInterval(interval))                      \
+    X(F, SetTickInterval, (int interval), Void,                                                    \
+        KV_IF_PAINTABLE(Tick(interval), w->setTickInterval(interval)))                             \
     X(F, SetTickPosition, (int position), Void,                                                    \
         KV_ONLY_IF(                                                                                \
             position >= 0 && position <= 3, w->setTickPosition(QSlider::TickPosition(position))))  \

@@ -7,6 +7,8 @@
 #include <QSlider>
 #include <QTextEdit>
 
+#include <climits>
+
 #include "DialSliderExports.h"
 #include "LcdRichEditExports.h"
 #include "ProgressbarExports.h"
@@ -102,6 +104,73 @@ TEST(DialSliderExports, DialOperations)
                 },
                 wrapping, 0 },
         });
+}
+
+// Ranges and steps that Qt's painting of the dial's notches or the slider's
+// tick marks would overflow an int on leave the widget as it was; the page
+// is painted after each call.
+TEST(DialSliderExports, SettingsQtWouldOverflowOnWhenPaintingDoNothing)
+{
+    const auto dialRange
+        = [] { return QString("%1..%2").arg(DialMinimum("w")).arg(DialMaximum("w")); };
+    const auto dialSteps
+        = [] { return QString("%1/%2").arg(DialSingleStep("w")).arg(DialPageStep("w")); };
+    const auto sliderRange
+        = [] { return QString("%1..%2").arg(SliderMinimum("w")).arg(SliderMaximum("w")); };
+    const auto sliderSteps = [] {
+        return QString("%1/%2/%3")
+            .arg(SliderSingleStep("w"))
+            .arg(SliderPageStep("w"))
+            .arg(SliderTickInterval("w"));
+    };
+    const struct
+    {
+        const char *name;
+        const char *type;
+        std::function<void()> call;
+        std::function<QString()> read;
+        QString expected;
+    } cases[] = {
+        { "DialWholeIntRange", "dial", [] { DialSetRange("w", INT_MIN, INT_MAX); }, dialRange,
+            QString("%1..%2").arg(INT_MIN).arg(INT_MAX) },
+        { "DialMinimumIntMax", "dial", [] { DialSetMinimum("w", INT_MAX); }, dialRange, "0..100" },
+        { "DialEmptyRangeAtTheTop", "dial", [] { DialSetRange("w", INT_MAX - 5, INT_MAX - 5); },
+            dialRange, "0..100" },
+        { "DialPageStepIntMax", "dial",
+            [] {
+                DialSetRange("w", 5, 5);
+                DialSetPageStep("w", INT_MAX);
+            },
+            dialSteps, "1/10" },
+        { "DialPageStepIntMaxBelowZero", "dial",
+            [] {
+                DialSetRange("w", -5, -5);
+                DialSetPageStep("w", INT_MAX);
+            },
+            dialSteps, QString("1/%1").arg(INT_MAX) },
+        { "DialPageStepIntMin", "dial", [] { DialSetPageStep("w", INT_MIN); }, dialSteps, "1/10" },
+        { "DialSingleStepIntMin", "dial", [] { DialSetSingleStep("w", INT_MIN); }, dialSteps,
+            "1/10" },
+        { "SliderMaximumBelowTheTop", "slider", [] { SliderSetMaximum("w", INT_MAX - 1); },
+            sliderRange, "0..100" },
+        { "SliderRangeAtTheTop", "slider", [] { SliderSetRange("w", INT_MAX - 100, INT_MAX - 1); },
+            sliderRange, "0..100" },
+        { "SliderRangeNearTheTop", "slider",
+            [] { SliderSetRange("w", INT_MAX - 100, INT_MAX - 20); }, sliderRange,
+            QString("%1..%2").arg(INT_MAX - 100).arg(INT_MAX - 20) },
+        { "SliderTickIntervalIntMax", "slider", [] { SliderSetTickInterval("w", INT_MAX); },
+            sliderSteps, QString("1/10/%1").arg(INT_MAX) },
+        { "SliderSingleStepIntMin", "slider", [] { SliderSetSingleStep("w", INT_MIN); },
+            sliderSteps, "1/10/10" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptPage page;
+        page.AddWithId(c.type, "w");
+        c.call();
+        page.widget.grab();
+        EXPECT_EQ(c.read(), c.expected);
+    }
 }
 
 TEST(SpinboxExports, Filters)
