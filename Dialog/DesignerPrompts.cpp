@@ -21,15 +21,22 @@ QString QtFolderQuestion(
     return QFileDialog::getExistingDirectory(parent, caption, start, options);
 }
 
+Qt::DropAction QtDragLoop(QDrag *drag, Qt::DropActions actions, Qt::DropAction defaultAction)
+{
+    return drag->exec(actions, defaultAction);
+}
+
 } // namespace
 
 DesignerPrompts::ItemQuestion DesignerPrompts::askItem = QtItemQuestion;
 DesignerPrompts::FolderQuestion DesignerPrompts::askFolder = QtFolderQuestion;
+DesignerPrompts::DragLoop DesignerPrompts::runDrag = QtDragLoop;
 
 void DesignerPrompts::Restore()
 {
     askItem = QtItemQuestion;
     askFolder = QtFolderQuestion;
+    runDrag = QtDragLoop;
 }
 
 QString DesignerPrompts::AskCentred(

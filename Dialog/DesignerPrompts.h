@@ -1,7 +1,9 @@
-// The designer's modal Qt questions, replaceable so that tests can answer them.
+// The designer's modal Qt questions and its drag loop, replaceable so that
+// tests can answer them.
 #ifndef DESIGNER_PROMPTS_H
 #define DESIGNER_PROMPTS_H
 
+#include <QDrag>
 #include <QFileDialog>
 #include <QString>
 #include <QStringList>
@@ -15,11 +17,15 @@ public:
         const QStringList &items, bool *ok, Qt::WindowFlags flags);
     typedef QString (*FolderQuestion)(QWidget *parent, const QString &caption, const QString &start,
         QFileDialog::Options options);
+    typedef Qt::DropAction (*DragLoop)(
+        QDrag *drag, Qt::DropActions actions, Qt::DropAction defaultAction);
 
     // QInputDialog::getItem with the first item current, not editable.
     static ItemQuestion askItem;
     // QFileDialog::getExistingDirectory.
     static FolderQuestion askFolder;
+    // QDrag::exec: runs a drag from the palette until it is dropped.
+    static DragLoop runDrag;
 
     // Asks with askItem, parented by a temporary widget on the host's main
     // window centred on the desktop; "" when cancelled.

@@ -1,5 +1,6 @@
 #include "DragWidget.h"
 
+#include "DesignerPrompts.h"
 #include "ExportComponent.h"
 
 #include <QAction>
@@ -201,12 +202,12 @@ void DragWidget::StartDrag(QMouseEvent *event)
         painter.fillRect(greyed.rect(), QColor(127, 127, 127, 127));
     }
     label->setPixmap(greyed);
-    if (drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction) == Qt::MoveAction) {
-        label->close();
-    } else {
-        label->show();
-        label->setPixmap(pixmap);
-    }
+    // A canvas takes the action the drag proposes, Move with Shift held; the
+    // icon stays in the palette either way, or its control type could not be
+    // dragged again.
+    DesignerPrompts::runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    label->show();
+    label->setPixmap(pixmap);
 }
 
 void DragWidget::dragEnterEvent(QDragEnterEvent *event)

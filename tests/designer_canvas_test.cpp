@@ -1,6 +1,7 @@
 // Canvases, the palette's drops, placed controls and their property trees.
 #include "designer_support.h"
 
+#include "DesignerPrompts.h"
 #include "DragWidget.h"
 #include "ExportComponent.h"
 #include "ExportWidget.h"
@@ -8,11 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDrag>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QDial>
 #include <QLineEdit>
 #include <QSlider>
@@ -109,6 +112,64 @@ TEST_F(CanvasTest, DropPlacesTheIconsControlOrFallsBackToTheCorner)
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(canvas->components.at(i)->IsSelected());
     EXPECT_TRUE(canvas->components.last()->IsSelected());
+}
+
+// The drag loop as the platform runs it: the drop lands on the target canvas
+// with the modifiers held, and the drag ends with the action the drop took.
+DragWidget *s_dropTarget = nullptr;
+Qt::KeyboardModifiers s_dropModifiers;
+QImage s_greyedDuringDrag;
+
+Qt::DropAction DropOnTarget(QDrag *drag, Qt::DropActions actions, Qt::DropAction)
+{
+    if (auto *palette = qobject_cast<DragWidget *>(drag->parent()))
+        if (auto *label = qobject_cast<QLabel *>(palette->childAt(kSliderIcon)))
+            s_greyedDuringDrag = label->pixmap(Qt::ReturnByValue).toImage();
+    QDropEvent drop(QPoint(40, 40), actions, drag->mimeData(), Qt::LeftButton, s_dropModifiers);
+    static_cast<QObject *>(s_dropTarget)->event(&drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+TEST_F(CanvasTest, PaletteKeepsItsIconsWhateverActionTheDropTakes)
+{
+    DragWidget *palette = nullptr;
+    for (DragWidget *child : designer->findChildren<DragWidget *>())
+        if (child->kind == QLatin1String("drag"))
+            palette = child;
+    ASSERT_NE(palette, nullptr);
+    const QPointer<QLabel> icon = qobject_cast<QLabel *>(palette->childAt(kSliderIcon));
+    ASSERT_FALSE(icon.isNull());
+    const QImage before = icon->pixmap(Qt::ReturnByValue).toImage();
+    s_dropTarget = canvas;
+    DesignerPrompts::runDrag = &DropOnTarget;
+    struct Case
+    {
+        const char *name;
+        Qt::KeyboardModifiers modifiers;
+        Qt::DropAction taken;
+    } cases[] = {
+        { "plain drag copies", Qt::NoModifier, Qt::CopyAction },
+        { "Shift proposes Move", Qt::ShiftModifier, Qt::MoveAction },
+        { "Shift again, same icon", Qt::ShiftModifier, Qt::MoveAction },
+    };
+    int placed = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        s_dropModifiers = c.modifiers;
+        QDropEvent probe(QPoint(), Qt::CopyAction | Qt::MoveAction, nullptr, Qt::LeftButton,
+            c.modifiers);
+        ASSERT_EQ(probe.proposedAction(), c.taken);
+        Press(palette, kSliderIcon + QPoint(5, 5));
+        Pump();
+        ASSERT_EQ(canvas->components.size(), ++placed);
+        EXPECT_EQ(canvas->components.last()->type, QStringLiteral("slider"));
+        EXPECT_NE(s_greyedDuringDrag, before);
+        EXPECT_EQ(palette->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).size(), 6);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(palette->childAt(kSliderIcon), icon.data());
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(icon->pixmap(Qt::ReturnByValue).toImage(), before);
+    }
 }
 
 TEST_F(CanvasTest, DropOfAnUnknownIconOrFormatCreatesNothing)
