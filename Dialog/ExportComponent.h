@@ -51,6 +51,9 @@ public:
     QString Direction() const;
     // Selects the first channel that contains text, without regard to case.
     void ChooseChannel(const QString &text);
+    // Sets the preview from the "minimum", "maximum" and "stepsize" rows as an
+    // edit of one of them does.
+    void ApplyRange();
     DragWidget *Canvas() const;
     // The older designer's "Remove": hides the component and its tree.
     void RemoveFromPage();
@@ -87,7 +90,6 @@ private:
     void FillChannels(QComboBox *combo);
     QComboBox *AddCombo(QTreeWidgetItem *item, int column, const QStringList &items);
     bool Accepts(const QString &row, int value) const;
-    void ApplyRange();
     void CloseEditor();
     void MoveSelection(const QPoint &offset);
     void MoveAlone(const QPoint &mouse);

@@ -901,6 +901,8 @@ void ExportWidget::ApplyOlderAttrs(ExportComponent *component, const XmlControlR
         } else if (ranged && attr.name == "range") {
             const QStringList parts = value.split(QLatin1Char(' '));
             SetRowsFromParts(component, attr.value, { "minimum", "maximum", "stepsize" });
+            // Rows that already held these values sent no change.
+            component->ApplyRange();
             if (type == QLatin1String("dial") && parts.size() >= 3) {
                 const int step = parts.at(2).toInt();
                 auto *dial = qobject_cast<QDial *>(component->Preview());

@@ -8,13 +8,17 @@
 #include "ExportDialogOpening.h"
 #include "ExportWidget.h"
 
+#include <QAbstractSlider>
 #include <QComboBox>
 #include <QDial>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTreeWidget>
+
+#include <iterator>
 
 namespace {
 
@@ -201,6 +205,54 @@ TEST_F(OlderTest, ImportRebuildsPagesAndTheGaugeRows)
     auto *dial = qobject_cast<QDial *>(other->canvases.at(1)->components.at(0)->Preview());
     ASSERT_NE(dial, nullptr);
     EXPECT_DOUBLE_EQ(dial->notchTarget(), 2.0);
+}
+
+TEST_F(OlderTest, ImportedRangeSetsThePreviewEvenWhenTheRowsAlreadyHoldIt)
+{
+    struct Case
+    {
+        const char *type;
+        const char *range;
+        int minimum;
+        int maximum;
+        int tickInterval; // slider
+        double notchTarget; // dial
+    } cases[] = {
+        { "slider", "0 100 1", 0, 100, 10, 0 }, // the rows' own values
+        { "dial", "0 100 1", 0, 100, 0, 5 },
+        { "slider", "10 60 2", 5, 30, 2, 0 },
+        { "dial", "0 50 1", 0, 50, 0, 2 },
+    };
+    std::vector<XmlElementText> controls;
+    for (const Case &c : cases)
+        controls.push_back(ControlText(c.type, "5 5 150 50", { { "range", c.range } }));
+    QFile top(dir.path() + QStringLiteral("/TopXml_M7.xml"));
+    QFile page(dir.path() + QStringLiteral("/M7_Page0.xml"));
+    ASSERT_TRUE(top.open(QIODevice::WriteOnly) && page.open(QIODevice::WriteOnly));
+    top.write(kOlderTop);
+    page.write(PageFileText(controls));
+    top.close();
+    page.close();
+
+    folderAnswers = { dir.path() };
+    designer->OnClickImport();
+    ASSERT_EQ(designer->canvases.size(), 1);
+    const QList<ExportComponent *> placed = designer->canvases.at(0)->components;
+    ASSERT_EQ(placed.size(), int(std::size(cases)));
+    for (int i = 0; i < placed.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(std::string(c.type) + " " + c.range);
+        auto *preview = qobject_cast<QAbstractSlider *>(placed.at(i)->Preview());
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->minimum(), c.minimum);
+        EXPECT_EQ(preview->maximum(), c.maximum);
+        if (auto *slider = qobject_cast<QSlider *>(preview)) {
+            EXPECT_EQ(slider->tickInterval(), c.tickInterval);
+        }
+        if (auto *dial = qobject_cast<QDial *>(preview)) {
+            EXPECT_DOUBLE_EQ(dial->notchTarget(), c.notchTarget);
+        }
+    }
 }
 
 TEST_F(OlderTest, GaugeRowsAreTakenAsTypedAndColoursAreMasked)
