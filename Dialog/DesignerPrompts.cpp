@@ -4,6 +4,7 @@
 #include "QWinWidget.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QInputDialog>
 
@@ -39,6 +40,43 @@ void DesignerPrompts::Restore()
     runDrag = QtDragLoop;
 }
 
+namespace {
+
+// Centres the windows that a parent's question opens on a screen rectangle.
+// Qt centres a dialog on its parent's top-level window, which for a widget
+// inside the host's main window is the main window itself.
+class ScreenCentring : public QObject
+{
+public:
+    ScreenCentring(const QWidget *questionParent, const QRect &screenRect)
+        : parent(questionParent)
+        , screen(screenRect)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ScreenCentring() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->isWindow() && window->parentWidget() == parent) {
+                // Moved before its own show handling, Qt leaves the place alone.
+                QRect frame = window->frameGeometry();
+                frame.moveCenter(screen.center());
+                window->move(frame.topLeft());
+            }
+        }
+        return false;
+    }
+
+private:
+    const QWidget *parent;
+    QRect screen;
+};
+
+} // namespace
+
 QString DesignerPrompts::AskCentred(
     const QString &title, const QString &label, const QStringList &items)
 {
@@ -51,6 +89,7 @@ QString DesignerPrompts::AskCentred(
         ? parent.parentWidget()->mapFromGlobal(screen.center())
         : screen.center();
     parent.move(centre - parent.rect().center());
+    const ScreenCentring centring(&parent, screen);
     bool ok = false;
     const QString answer = askItem(&parent, title, label, items, &ok,
         Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);

@@ -4,13 +4,19 @@
 #include "CExportDialog.h"
 #include "DragWidget.h"
 #include "ExportComponent.h"
+#include "DesignerPrompts.h"
 #include "ExportDialogOpening.h"
 #include "ExportWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -64,6 +70,38 @@ TEST_F(WindowTest, AspectRatioQuestionOpensARegisteredDesigner)
     EXPECT_EQ(count("KVWindowManager::RegisterLayoutManager"), 1);
     EXPECT_EQ(count("KVWindowManager::AddWindow"), 1);
     EXPECT_EQ(host->layoutManagers.size(), 1u);
+}
+
+TEST_F(WindowTest, QuestionsAppearCentredOnTheScreenNotOnTheMainWindow)
+{
+    QWidget *mainWindow = KvWidgetFromHwnd(MainWindow());
+    ASSERT_NE(mainWindow, nullptr);
+    const QRect mainGeometry = mainWindow->geometry();
+    mainWindow->setGeometry(0, 0, 300, 200); // its centre well away from the screen's
+    Pump();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    DesignerPrompts::Restore(); // Qt's own dialog, cancelled once it shows
+    for (DesignerVariant variant : { PagesmithDesigner, OlderDesigner }) {
+        SCOPED_TRACE(variant == OlderDesigner ? "mode" : "aspect ratio");
+        QRect shown;
+        std::function<void()> cancelWhenShown;
+        cancelWhenShown = [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible()) {
+                QTimer::singleShot(10, cancelWhenShown);
+                return;
+            }
+            shown = dialog->frameGeometry();
+            static_cast<QDialog *>(dialog)->reject();
+        };
+        QTimer::singleShot(0, cancelWhenShown);
+        AskAndOpenDesigner(variant);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_LE((shown.center() - screen.center()).manhattanLength(), 1)
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        EXPECT_EQ(g_exportDialog, nullptr);
+    }
+    mainWindow->setGeometry(mainGeometry);
 }
 
 TEST_F(WindowTest, CancelKeepsTheOpenDesignAndAnotherChoiceReplacesIt)
