@@ -269,7 +269,9 @@ DragWidget *ExportComponent::Canvas() const
 
 void ExportComponent::CreatePropertyTree()
 {
-    tree = new QTreeWidget;
+    // Built inside the pane it is laid out in, and its combo boxes inside its
+    // viewport: moving a finished tree or combo box there restyles it anew.
+    tree = new QTreeWidget(propertyLayout ? propertyLayout->parentWidget() : nullptr);
     tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tree->setColumnCount(2);
     tree->setHeaderLabels({ QStringLiteral("Property"), QStringLiteral("Value") });
@@ -326,7 +328,7 @@ void ExportComponent::AddChannelRow()
 
 QComboBox *ExportComponent::AddCombo(QTreeWidgetItem *item, int column, const QStringList &items)
 {
-    auto *combo = new QComboBox;
+    auto *combo = new QComboBox(tree->viewport());
     combo->addItems(items);
     if (column == 1)
         combo->setFixedHeight(20);

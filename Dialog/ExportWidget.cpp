@@ -10,6 +10,7 @@
 #include "StagedFiles.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDial>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -834,8 +836,56 @@ void ExportWidget::ImportOlderPages(const QList<XmlPage> &pages)
     RaisePageTree();
 }
 
+namespace {
+
+// Qt finishes the layout of every new widget from its event loop. A page of
+// thousands of controls builds as many property trees without it, and each
+// timer and posted event that Qt then adds or removes scans the ones still
+// pending: so every few controls the pending work is carried out (user input
+// stays queued), while the designer's painting and the property pane's layout,
+// whose trees all share one cell, wait for the end.
+class PlacementPasses
+{
+public:
+    PlacementPasses(QWidget *designer, QLayout *properties)
+        : designer(designer)
+        , properties(properties)
+        , updates(designer->updatesEnabled())
+        , layoutEnabled(properties && properties->isEnabled())
+    {
+        designer->setUpdatesEnabled(false);
+        if (properties)
+            properties->setEnabled(false);
+    }
+    ~PlacementPasses()
+    {
+        if (properties && layoutEnabled) {
+            properties->setEnabled(true);
+            properties->invalidate();
+            properties->activate();
+        }
+        designer->setUpdatesEnabled(updates);
+    }
+    void Placed()
+    {
+        if (++placed % kControlsPerPass == 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    static const int kControlsPerPass = 32;
+    QWidget *designer;
+    QPointer<QLayout> properties;
+    bool updates;
+    bool layoutEnabled;
+    int placed = 0;
+};
+
+} // namespace
+
 void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecord> &records)
 {
+    PlacementPasses passes(this, propertyLayout);
     static const char *const pagesmithTypes[]
         = { "text", "editbox", "slider", "dial", "cargauge", "lcd" };
     static const char *const olderTypes[]
@@ -862,6 +912,7 @@ void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecor
         component->show();
         component->SetSelected(false);
         canvas->components.append(component);
+        passes.Placed();
     }
 }
 

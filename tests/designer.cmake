@@ -27,6 +27,8 @@ foreach(_test designer_canvas_test designer_files_test designer_window_test desi
         SOURCES ${KV_DESIGNER_TEST_DIR}/${_test}.cpp
                 ${KV_DESIGNER_TEST_DIR}/designer_support.cpp
                 ${KV_DESIGNER_TEST_DIR}/designer_support.h
+                ${KV_DESIGNER_TEST_DIR}/designer_import_writer.cpp
+                ${KV_DESIGNER_TEST_DIR}/designer_import_writer.h
                 ${CMAKE_SOURCE_DIR}/resources/scriptora/scriptora_icons.qrc
         LIBS kv_dialogs_frame kv_designer_widgets
         ENV "KV_SHOTS_DIR=/tmp/team/shots")

@@ -2,6 +2,8 @@
 // messages on the way.
 #include "designer_support.h"
 
+#include "designer_import_writer.h"
+
 #include "DragWidget.h"
 #include "ExportComponent.h"
 #include "ExportWidget.h"
@@ -455,6 +457,37 @@ TEST_F(FilesTest, RefusedImportsKeepTheDesign)
     designer->OnClickImport();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
+}
+
+TEST_F(FilesTest, ImportOfAPageOfManyControlsKeepsEveryOneInOrderWithItsProperties)
+{
+    // Enough controls for the placement to let Qt catch up several times.
+    const int controls = 200;
+    const QString source = dir.path() + QStringLiteral("/source");
+    QDir().mkpath(source);
+    const QString pagePath = WriteManyControlsExport(source, "M7", controls);
+    importFrom(source);
+    ASSERT_TRUE(boxes.empty());
+    ASSERT_EQ(designer->canvases.size(), 2);
+    DragWidget *portrait = designer->canvases.at(0);
+    ASSERT_EQ(portrait->components.size(), controls);
+    EXPECT_EQ(designer->currentCanvas, portrait);
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
+    EXPECT_TRUE(designer->updatesEnabled());
+    EXPECT_TRUE(designer->propertyLayout->isEnabled());
+    Pump();
+    const QRect cell = designer->pageProperties->geometry();
+    for (ExportComponent *component : portrait->components) {
+        EXPECT_FALSE(component->IsSelected());
+        ASSERT_NE(component->tree, nullptr);
+        EXPECT_TRUE(component->tree->isVisible());
+        EXPECT_EQ(component->tree->geometry(), cell);
+    }
+
+    // Exported again, the page is the file it came from, byte for byte.
+    exportAs(kPortraitMode);
+    EXPECT_EQ(file("M7_Page0_p.xml"), ReadAll(pagePath));
+    EXPECT_EQ(file("TopXml_M7.xml"), ReadAll(source + QStringLiteral("/TopXml_M7.xml")));
 }
 
 } // namespace
