@@ -38,3 +38,28 @@ target_link_libraries(PagesmithPanel PRIVATE
     kv_frame_ps kv_layout kvmfc kvqtwinmigrate kvwin32
     Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Svg)
 target_link_options(PagesmithPanel PRIVATE ${KV_PLUGIN_LINK_OPTIONS})
+
+# Each plug-in's dynamic symbols are exactly its entry points and script
+# functions: a version script made from the tables that declare them hides
+# everything else, such as the out-of-line copies of Qt's inline functions
+# that a build without inlining emits.
+add_executable(kv_export_names ${CMAKE_SOURCE_DIR}/tools/ExportNames.cpp)
+target_link_libraries(kv_export_names PRIVATE kv_includes)
+set_target_properties(kv_export_names PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+function(kv_export_only_listed plugin group)
+    set(_script ${CMAKE_BINARY_DIR}/exports/${plugin}.map)
+    add_custom_command(OUTPUT ${_script}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/exports
+        COMMAND kv_export_names ${group} ${_script}
+        DEPENDS kv_export_names
+        COMMENT "Listing the exports of ${plugin}"
+        VERBATIM)
+    add_custom_target(${plugin}_exports DEPENDS ${_script})
+    add_dependencies(${plugin} ${plugin}_exports)
+    target_link_options(${plugin} PRIVATE -Wl,--version-script=${_script})
+    set_property(TARGET ${plugin} APPEND PROPERTY LINK_DEPENDS ${_script})
+endfunction()
+
+kv_export_only_listed(ScriptoraPanel scriptora)
+kv_export_only_listed(PagesmithPanel pagesmith)

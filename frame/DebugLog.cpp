@@ -1,8 +1,8 @@
 #include "DebugLog.h"
 
 #include "DebuggerComponent.h"
-#include "Export.h"
 #include "GuiCall.h"
+#include "ItemChannelExports.h"
 #include "ScriptoraGlobals.h"
 
 #include <afxwin.h>

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
-#include "Export.h"
 #include "GuiCall.h"
+#include "ItemChannelExports.h"
 #include "ScriptoraGlobals.h"
 #include "afxwin.h"
 #include "channel_group.h"

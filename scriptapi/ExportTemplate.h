@@ -251,9 +251,13 @@ using ScriptText = ScriptApi::Text;
 #define KV_SCRIPT_RESULT(Word) ScriptApi::Result<ScriptApi::Word>::Type
 
 // Declaration of one export (for callers in the same program, e.g. tests).
+// Every family header expands its table through it, so a program that only
+// wants the names defines its own before including them.
+#ifndef KV_DECLARE_SCRIPT_EXPORT
 #define KV_DECLARE_SCRIPT_EXPORT(Name, Params, Word, ...)                                          \
     KV_EXPORT KV_SCRIPT_RESULT(Word)                                                               \
     KVEXPORTCALL Name KV_SCRIPT_PARAMS Params;
+#endif
 
 // Definition of one family export acting on the first match; Action sees
 // `control` (the control) and `w` (the widget it acts through).

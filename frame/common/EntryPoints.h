@@ -14,19 +14,26 @@ struct SavableWindowEntry {
     KVWindow *(KVEXPORTCALL *factory)(HWND parent);
 };
 
-KV_EXPORT void KVEXPORTCALL GetPlugInName(const char **name, int *length);
-KV_EXPORT void KVEXPORTCALL GetPlugInMenuString(const char **menu, int *length);
-KV_EXPORT int32_t KVEXPORTCALL InitializeDockablePlugIn(int32_t value, KVHost *host,
-                                                        KVHostFunctions *functions);
-KV_EXPORT void KVEXPORTCALL InitializeDockablePlugInFinished(int flag, const int *ids,
-                                                             const int *values,
-                                                             unsigned count);
-KV_EXPORT void KVEXPORTCALL HostReady(int ignored, KVWindowManager *windowManager);
-KV_EXPORT void KVEXPORTCALL MenuClicked(int command);
-KV_EXPORT SavableWindowEntry *KVEXPORTCALL SavableWindows();
-KV_EXPORT void *KVEXPORTCALL SupportedControls();
-KV_EXPORT void KVEXPORTCALL TargetConnected();
-KV_EXPORT void KVEXPORTCALL TargetDisconnected();
+// The entry points as rows of (result, name, parameters): declared here, and
+// the table the libraries' list of exported symbols is made from.
+#define KV_ENTRY_POINTS(X)                                                                         \
+    X(void, GetPlugInName, (const char **name, int *length))                                       \
+    X(void, GetPlugInMenuString, (const char **menu, int *length))                                 \
+    X(int32_t, InitializeDockablePlugIn, (int32_t value, KVHost *host, KVHostFunctions *functions)) \
+    X(void, InitializeDockablePlugInFinished,                                                      \
+        (int flag, const int *ids, const int *values, unsigned count))                             \
+    X(void, HostReady, (int ignored, KVWindowManager *windowManager))                              \
+    X(void, MenuClicked, (int command))                                                            \
+    X(SavableWindowEntry *, SavableWindows, ())                                                    \
+    X(void *, SupportedControls, ())                                                               \
+    X(void, TargetConnected, ())                                                                   \
+    X(void, TargetDisconnected, ())
+
+#ifndef KV_DECLARE_ENTRY_POINT
+#define KV_DECLARE_ENTRY_POINT(Result, Name, Params) KV_EXPORT Result KVEXPORTCALL Name Params;
+#endif
+
+KV_ENTRY_POINTS(KV_DECLARE_ENTRY_POINT)
 
 // The shortcut that InitializeDockablePlugInFinished registers for id 22.
 constexpr int kShortcutId = 22;
