@@ -4,5 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh >/dev/null
+# The first build takes a few minutes: its progress is shown on stderr.
+echo "run-demo.sh: building the plug-ins and the simulator" >&2
+scripts/build.sh >&2
 exec build/bin/kvhost --documents examples/demo/Documents --plugins build/lib "$@"

@@ -60,4 +60,8 @@ if(TARGET kvhost)
     set_tests_properties(ground_hostapp_test PROPERTIES
         TIMEOUT 120
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+    add_test(NAME ground_hostapp_options_test
+        COMMAND ${CMAKE_COMMAND} -DKVHOST=$<TARGET_FILE:kvhost>
+            -P ${KV_GROUND_TEST_DIR}/ground/hostapp_options.cmake)
+    set_tests_properties(ground_hostapp_options_test PROPERTIES TIMEOUT 120)
 endif()

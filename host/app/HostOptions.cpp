@@ -1,8 +1,35 @@
 #include "HostOptions.h"
 
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The folder of the running executable, read before any application object
+// exists.
+QString ExecutableFolder()
+{
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+}
+
+// The usage line names the program through the application object. The
+// options are read before the GUI starts, so a core application, which needs
+// no display, stands in while the text is made.
+QString HelpText(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    if (QCoreApplication::instance())
+        return parser.helpText();
+    QByteArray program = arguments.value(0, QStringLiteral("kvhost")).toLocal8Bit();
+    int argc = 1;
+    char *argv[] = { program.data(), nullptr };
+    QCoreApplication core(argc, argv);
+    return parser.helpText();
+}
+
+} // namespace
 
 bool HostOptions::parse(const QStringList &arguments, QString *error, bool *helpShown)
 {
@@ -40,16 +67,16 @@ bool HostOptions::parse(const QStringList &arguments, QString *error, bool *help
         *error = parser.errorText();
         return false;
     }
-    if (parser.isSet(helpOption)) {
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         *helpShown = true;
-        *error = parser.helpText();
+        *error = HelpText(parser, arguments);
         return false;
     }
     modelId = parser.value(modelOption);
     documents = parser.value(documentsOption);
     plugins = parser.isSet(pluginsOption)
                   ? parser.value(pluginsOption)
-                  : QDir(QCoreApplication::applicationDirPath() + "/../lib").absolutePath();
+                  : QDir(ExecutableFolder() + "/../lib").absolutePath();
     screenshot = parser.value(screenshotOption);
     for (const QString &list : parser.values(runOption)) {
         for (const QString &command : list.split(',', Qt::SkipEmptyParts))

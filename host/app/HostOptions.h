@@ -13,7 +13,8 @@ struct HostOptions {
     QStringList run;     // commands "menu:index" run after start-up, in order
     int settleMs = 600;  // how long the screenshot run lets the windows settle
 
-    // Parses arguments; false with a message in error (or help requested).
+    // Parses arguments (the program first); false with a message in error (or
+    // help requested). Needs no application object.
     bool parse(const QStringList &arguments, QString *error, bool *helpShown);
 };
 

@@ -51,21 +51,30 @@ void ApplyEnvironmentOptions(int argc, char **argv)
 #endif
 }
 
+QStringList Arguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    ApplyEnvironmentOptions(argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("kvhost");
-
+    // Read before the GUI starts, so that --help and a wrong option need no display.
     HostOptions options;
     QString message;
     bool helpShown = false;
-    if (!options.parse(QCoreApplication::arguments(), &message, &helpShown)) {
+    if (!options.parse(Arguments(argc, argv), &message, &helpShown)) {
         std::fprintf(helpShown ? stdout : stderr, "%s\n", qPrintable(message));
         return helpShown ? 0 : 2;
     }
+
+    ApplyEnvironmentOptions(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kvhost");
 
     if (!options.screenshot.isEmpty())
         KvSetMessageBoxHandler(&PrintMessageBox, nullptr);
