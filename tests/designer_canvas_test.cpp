@@ -303,6 +303,25 @@ TEST_F(CanvasTest, GaugeStaysSquareAndWithinTheCanvas)
     EXPECT_EQ(gauge->editor, nullptr);
 }
 
+// The gauge's preview scales its image to the placed control: the image holds
+// at least the pixels of the largest gauge a canvas takes, so it is only ever
+// scaled down.
+TEST_F(CanvasTest, GaugePreviewImageIsNotEnlargedUpToTheWholeCanvas)
+{
+    ExportComponent *gauge = add("cargauge", QPoint(0, 0));
+    EditRow(gauge, QStringLiteral("Width"), QStringLiteral("320"));
+    ASSERT_EQ(gauge->size(), QSize(320, 320));
+    const QLabel *preview = nullptr;
+    for (const QLabel *label : gauge->findChildren<QLabel *>()) {
+        if (label->hasScaledContents() && !label->pixmap(Qt::ReturnByValue).isNull())
+            preview = label;
+    }
+    ASSERT_NE(preview, nullptr);
+    const QSize shown = preview->size() * preview->devicePixelRatioF();
+    EXPECT_GE(preview->pixmap(Qt::ReturnByValue).width(), shown.width());
+    EXPECT_GE(preview->pixmap(Qt::ReturnByValue).height(), shown.height());
+}
+
 TEST_F(CanvasTest, RangeEditsReachThePreview)
 {
     ExportComponent *slider = add("slider");

@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QLCDNumber>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSlider>
+#include <QTableWidget>
 #include <cstdlib>
 
 #include "PluginLoader.h"
@@ -18,6 +22,31 @@
 
 namespace {
 
+std::string BuildDir()
+{
+    return std::string(std::getenv("KV_BUILD_DIR"));
+}
+
+QStringList Column(const QTableWidget *table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+// The r/min one step of the dial gauge skin's face stands for: its "xN r/min" text.
+int SkinRevolutionsPerStep()
+{
+    QFile skin(qEnvironmentVariable("KV_SOURCE_DIR")
+               + "/platform/svgkit/skins/Tachometer/background.svg");
+    if (!skin.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpressionMatch match
+        = QRegularExpression(">x(\\d+) r/min<").match(QString::fromUtf8(skin.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
 TEST(DemoScriptsTest, EventScriptsChangeOtherControlsOfTheirPage)
 {
     DemoHost demo("/tmp/kv-e2e-demo-install");
@@ -26,7 +55,7 @@ TEST(DemoScriptsTest, EventScriptsChangeOtherControlsOfTheirPage)
     BoxRecorder boxes;
 
     PluginLoader plugin;
-    ASSERT_TRUE(plugin.load(std::string(std::getenv("KV_BUILD_DIR")) + "/lib/libScriptoraPanel.so"))
+    ASSERT_TRUE(plugin.load(BuildDir() + "/lib/libScriptoraPanel.so"))
         << plugin.error();
     ASSERT_TRUE(plugin.startUp(host));
     plugin.menuClicked(0);
@@ -70,6 +99,80 @@ TEST(DemoScriptsTest, EventScriptsChangeOtherControlsOfTheirPage)
     demand->setValue(30);
     demand->setValue(65);
     EXPECT_TRUE(PumpUntil([&] { return bar->value() == 65; })) << bar->value();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("|").constData();
+
+    plugin.targetDisconnected();
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(host.controlWindows[0]->GetHwnd()); }));
+}
+
+// The demo's controls show what their captions and faces say: the idle
+// speed table holds the IdleTarget table, the LCD numbers get numbers they can
+// draw, and the dial gauge points at the engine speed on its face's scale.
+TEST(DemoScriptsTest, ControlsShowTheChannelsTheirPagesName)
+{
+    DemoHost demo("/tmp/kv-e2e-demo-fit-install");
+    ASSERT_TRUE(demo.installed);
+    RecordingHost &host = demo.host;
+    BoxRecorder boxes;
+
+    PluginLoader plugin;
+    ASSERT_TRUE(plugin.load(BuildDir() + "/lib/libScriptoraPanel.so")) << plugin.error();
+    ASSERT_TRUE(plugin.startUp(host));
+    plugin.menuClicked(0);
+    ASSERT_EQ(host.controlWindows.size(), 1u);
+    const PanelProbe probe(KvWidgetFromHwnd(host.controlWindows[0]->GetHwnd()));
+    ASSERT_NE(probe.panel, nullptr);
+    auto refresh = [&] { host.controlWindows[0]->GetControl()->Refresh(); };
+
+    // Page "Text and tables": the coolant slider's script fills the table and
+    // marks the row of 40 degC.
+    host.channel("CoolantTemp")->current = 40.f;
+    ASSERT_TRUE(probe.ShowPage(1, 1));
+    refresh();
+    QTableWidget *table = probe.OnlyShown<QTableWidget>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return table->selectedItems().size() == 2; }))
+        << Column(table, 1).join('|').toStdString();
+    EXPECT_EQ(Column(table, 0), QStringList({ "-20", "0", "20", "40", "60", "80" }));
+    EXPECT_EQ(Column(table, 1), QStringList({ "900", "880", "850", "820", "800", "780" }));
+    ASSERT_FALSE(table->selectedItems().isEmpty());
+    EXPECT_EQ(table->selectedItems().first()->row(), 3);
+
+    // Each LCD number shows its channel's value as a number.
+    struct LcdCase
+    {
+        int section, page;
+        const char *channel;
+        float value;
+    };
+    const LcdCase lcds[] = { { 0, 0, "Gear", 4.f }, { 1, 0, "TripCounter", 12.5f } };
+    for (const LcdCase &c : lcds) {
+        host.channel(c.channel)->current = c.value;
+        ASSERT_TRUE(probe.ShowPage(c.section, c.page));
+        refresh();
+        const QList<QLCDNumber *> shown = probe.Shown<QLCDNumber>();
+        ASSERT_EQ(shown.size(), 1) << c.channel;
+        EXPECT_DOUBLE_EQ(shown.first()->value(), c.value) << c.channel;
+    }
+
+    // Page "Gauges": the dial gauge's face reads the engine speed.
+    const int perStep = SkinRevolutionsPerStep();
+    ASSERT_GT(perStep, 0);
+    host.channel("EngineSpeed")->current = 4200.f;
+    ASSERT_TRUE(probe.ShowPage(0, 0));
+    refresh();
+    QWidget *dial = nullptr;
+    for (QWidget *widget : probe.Shown<QWidget>()) {
+        if (QByteArray(widget->metaObject()->className()) == "XmlQGauge")
+            dial = widget;
+    }
+    ASSERT_NE(dial, nullptr);
+    const double minimum = dial->property("minimum").toInt();
+    const double span = dial->property("maximum").toInt() - minimum;
+    ASSERT_GT(span, 0);
+    // The face is numbered 0 to 100 from the start to the end of its scale.
+    const double faceReading = (dial->property("value").toInt() - minimum) / span * 100;
+    EXPECT_DOUBLE_EQ(faceReading * perStep, 4200.);
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("|").constData();
 
     plugin.targetDisconnected();

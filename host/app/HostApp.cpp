@@ -79,10 +79,12 @@ bool HostApp::start(QString *error)
         m_plugins.push_back(std::move(plugin));
     }
     m_window->addTargetMenu([this] { connectTarget(); }, [this] { disconnectTarget(); });
-    m_window->setStatusText(QString("Model ID %1 - %2 plug-in(s) loaded from %3")
+    // The folder is a detail of the build: it stays out of the window (and its
+    // pictures) and is shown on hovering the status bar.
+    m_window->setStatusText(QString("Model ID %1 - %2 plug-in(s) loaded")
                                 .arg(m_options.modelId)
-                                .arg(m_plugins.size())
-                                .arg(m_options.plugins));
+                                .arg(m_plugins.size()),
+                            QString("Plug-ins loaded from %1").arg(m_options.plugins));
     m_window->show();
     m_target->start();
     if (!failures.isEmpty())

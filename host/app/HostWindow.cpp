@@ -42,7 +42,8 @@ void HostWindow::addTargetMenu(const std::function<void()> &connectTarget,
     connect(menu->addAction("Disconnect"), &QAction::triggered, this, disconnectTarget);
 }
 
-void HostWindow::setStatusText(const QString &text)
+void HostWindow::setStatusText(const QString &text, const QString &toolTip)
 {
     m_status->setText(text);
+    m_status->setToolTip(toolTip);
 }

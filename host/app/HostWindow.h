@@ -19,7 +19,7 @@ public:
     // Connect and Disconnect call these.
     void addTargetMenu(const std::function<void()> &connectTarget,
                        const std::function<void()> &disconnectTarget);
-    void setStatusText(const QString &text);
+    void setStatusText(const QString &text, const QString &toolTip = QString());
 
 private:
     QLabel *m_status;

@@ -27,7 +27,8 @@ void SimulatedTarget::addDefaultChannels(RecordingHost &host)
     host.addChannel("Lambda", 1.0f, "lambda", 2);
     host.addChannel("FuelLevel", 40.0f, "l");
     host.addChannel("Gear", 1.0f, "", 0);
-    host.addChannel("TripCounter", 0.0f, "km", 2);
+    // Unitless: an LCD number shows it, and cannot draw letters.
+    host.addChannel("TripCounter", 0.0f, "", 2);
     host.addChannel("ThrottleTarget", 0.0f, "%");
     // Scripts find channels among the host's items.
     for (SimChannel *channel : host.channels())

@@ -43,20 +43,49 @@ def dial(x,y):
         a=math.degrees(math.atan2(y-32,x-32))%30
         if a<4: return K
     return T
-def gauge(x,y):
+# The gauge is also the designer's preview of a placed gauge, scaled to the
+# control (up to a whole canvas side, 320 pixels, on screens of twice the
+# density): it is drawn at GAUGE pixels on the 64-unit grid of the others,
+# each pixel the mean of SUB x SUB samples.
+GAUGE=640; SUB=3
+def gauge_shape(x,y):
     d=math.hypot(x-32,y-32)
-    if d<=30 and d>=27: return K
-    if d<27:
-        a=math.atan2(y-32,x-32)
-        if abs(a-(-3*math.pi/4))<0.08 and d>3: return R
-        if d>=21 and y<44:
-            return (40,160,60,255) if x<32 else (220,160,30,255)
-        return (30,30,40,255)
-    return T
+    if d>30.5: return T
+    if d>=27.5: return (70,70,78,255) if d>=29 else (150,150,160,255)
+    a=math.atan2(y-32,x-32)
+    # the scale spans 270 degrees, from lower left clockwise to lower right
+    t=((a-0.75*math.pi)%(2*math.pi))/(1.5*math.pi)
+    if 19.5<=d<=22.5 and t<=1:
+        return (40,170,70,255) if t<0.6 else (230,170,30,255) if t<0.85 else (210,50,40,255)
+    if 23.5<=d<=26.5 and t<=1.001:
+        step=t*40; major=round(step)%5==0
+        if (major or d>=24.8) and abs(step-round(step))*(1.5*math.pi/40)*d<(0.55 if major else 0.3):
+            return (235,235,240,255)
+    if d<=3.2: return (190,190,200,255) if d<=2.2 else (60,60,70,255)
+    n=0.75*math.pi+0.62*1.5*math.pi
+    along=(x-32)*math.cos(n)+(y-32)*math.sin(n)
+    across=-(x-32)*math.sin(n)+(y-32)*math.cos(n)
+    if -4<=along<=24 and abs(across)<=1.1*(1-max(along,0)/30): return (225,45,35,255)
+    return (30,32,42,255)
+def gauge_png(path):
+    k=64.0/GAUGE
+    def pix(px,py):
+        acc=[0,0,0,0]
+        for i in range(SUB):
+            for j in range(SUB):
+                c=gauge_shape((px+(i+0.5)/SUB)*k,(py+(j+0.5)/SUB)*k)
+                w=c[3]/255.0
+                acc[0]+=c[0]*w; acc[1]+=c[1]*w; acc[2]+=c[2]*w; acc[3]+=c[3]
+        alpha=acc[3]/(SUB*SUB)
+        if alpha==0: return T
+        cover=alpha/255.0*SUB*SUB
+        return (int(round(acc[0]/cover)),int(round(acc[1]/cover)),int(round(acc[2]/cover)),int(round(alpha)))
+    png(path,GAUGE,GAUGE,pix)
 def button(x,y):
     if border(x,y,4,16,59,47): return K
     if box(x,y,4,16,59,47): return (220,220,230,255) if y<32 else (195,195,210,255)
     return T
-icons=dict(label=label,edit=edit,lcd=lcd,horizontal_slider=slider,dial=dial,gauge=gauge)
+icons=dict(label=label,edit=edit,lcd=lcd,horizontal_slider=slider,dial=dial)
 for n,f in icons.items(): png('pagesmith/icons/%s.png'%n,S,S,f)
 png('scriptora/icons/button.png',S,S,button)
+gauge_png('pagesmith/icons/gauge.png')

@@ -1,6 +1,9 @@
 """Event functions named by the demo's pages."""
 import panel
 
+# Points of the IdleTarget table channel.
+IDLE_POINTS = 6
+
 
 def on_mode_eco():
     panel.log("drive mode: economy")
@@ -58,11 +61,37 @@ def on_note_entered():
 
 
 def on_table_cell():
-    panel.log("ignition table cell clicked")
+    panel.log("idle speed table cell clicked")
 
 
-def on_print_ignition():
-    values = ["%.1f" % panel.table_value("IdleTarget", panel.VALUES, i) for i in range(6)]
+def idle_targets():
+    """The IdleTarget table as (coolant temperature, idle speed) pairs."""
+    return [(panel.table_value("IdleTarget", panel.X_AXIS, i),
+             panel.table_value("IdleTarget", panel.VALUES, i))
+            for i in range(IDLE_POINTS)]
+
+
+def on_idle_coolant():
+    """Fills the idle speed table once, then marks the row of the coolant
+    temperature the slider shows."""
+    table = b"idle_table"
+    targets = idle_targets()
+    if panel.lib.TableRowCount(table) != len(targets):
+        panel.lib.TableSetColumnCount(table, 2)
+        panel.lib.TableSetRowCount(table, len(targets))
+        panel.lib.TableSetHorizontalHeaderLabels(table, b"Coolant (degC);Idle speed (rpm)")
+        for row, (coolant, speed) in enumerate(targets):
+            panel.lib.TableSetItem(table, row, 0, b"%.0f" % coolant)
+            panel.lib.TableSetItem(table, row, 1, b"%.0f" % speed)
+        for column in range(2):
+            panel.lib.TableSetColumnWidth(table, column, 240)
+    coolant = panel.lib.SliderValue(b"idle_coolant")
+    row = min(range(len(targets)), key=lambda i: abs(targets[i][0] - coolant))
+    panel.lib.TableSelectRow(table, row)
+
+
+def on_print_idle():
+    values = ["%.1f" % speed for _, speed in idle_targets()]
     panel.log("idle target: " + " ".join(values))
 
 

@@ -25,6 +25,13 @@ _signatures = {
     "SliderValue": ([ctypes.c_char_p], ctypes.c_int),
     "Text": ([ctypes.c_char_p], ctypes.c_void_p),
     "TextSetText": ([ctypes.c_char_p, ctypes.c_char_p], None),
+    "TableRowCount": ([ctypes.c_char_p], ctypes.c_int),
+    "TableSetRowCount": ([ctypes.c_char_p, ctypes.c_int], None),
+    "TableSetColumnCount": ([ctypes.c_char_p, ctypes.c_int], None),
+    "TableSetColumnWidth": ([ctypes.c_char_p, ctypes.c_int, ctypes.c_int], None),
+    "TableSetHorizontalHeaderLabels": ([ctypes.c_char_p, ctypes.c_char_p], None),
+    "TableSetItem": ([ctypes.c_char_p, ctypes.c_int, ctypes.c_int, ctypes.c_char_p], None),
+    "TableSelectRow": ([ctypes.c_char_p, ctypes.c_int], None),
 }
 for _name, (_args, _result) in _signatures.items():
     _function = getattr(lib, _name)
