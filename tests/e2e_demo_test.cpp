@@ -107,7 +107,7 @@ TEST(DemoScriptsTest, EventScriptsChangeOtherControlsOfTheirPage)
 
 // The demo's controls show what their captions and faces say: the idle
 // speed table holds the IdleTarget table, the LCD numbers get numbers they can
-// draw, and the dial gauge points at the engine speed on its face's scale.
+// draw, and the dial gauge and the slider show the engine speed on their scales.
 TEST(DemoScriptsTest, ControlsShowTheChannelsTheirPagesName)
 {
     DemoHost demo("/tmp/kv-e2e-demo-fit-install");
@@ -173,6 +173,14 @@ TEST(DemoScriptsTest, ControlsShowTheChannelsTheirPagesName)
     // The face is numbered 0 to 100 from the start to the end of its scale.
     const double faceReading = (dial->property("value").toInt() - minimum) / span * 100;
     EXPECT_DOUBLE_EQ(faceReading * perStep, 4200.);
+
+    // Page "Sliders": the engine speed slider's scale reaches the engine speed.
+    ASSERT_TRUE(probe.ShowPage(0, 1));
+    refresh();
+    QStringList sliderValues;
+    for (QSlider *slider : probe.Shown<QSlider>())
+        sliderValues << QString::number(slider->value());
+    EXPECT_TRUE(sliderValues.contains("4200")) << sliderValues.join('|').toStdString();
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("|").constData();
 
     plugin.targetDisconnected();
