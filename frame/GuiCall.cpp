@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QThread>
+#include <QTimerEvent>
 
 #include <atomic>
 #include <chrono>
@@ -26,7 +27,10 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kGuiLingerWindow = std::chrono::microseconds(500);
 constexpr auto kWorkerSpinWindow = std::chrono::microseconds(200);
 // Longest stretch the GUI thread serves requests before it lets its other
-// events (painting, timers, input) through.
+// events (painting, timers, input) through. Serving then goes on from a
+// zero timer: it fires along with the host's own timers, whereas a posted
+// event each slice would keep a queue ready at all times and an event loop
+// on glib would never get round to its timers.
 constexpr auto kGuiSliceBudget = std::chrono::milliseconds(4);
 
 inline void CpuRelax()
@@ -54,12 +58,15 @@ public:
 
 protected:
     bool event(QEvent *e) override;
+    void timerEvent(QTimerEvent *e) override;
 
 private:
     GuiCallQueue();
     GuiRequest *Pop();
     void Serve();
     void PostWake();
+    void YieldToEventLoop();
+    bool Disarm();
     static void Complete(GuiRequest &request);
     static void WaitFor(GuiRequest &request);
 
@@ -71,6 +78,7 @@ private:
     // the queue by itself: a new request then needs no wake event.
     std::atomic<bool> m_armed{false};
     std::atomic<unsigned> m_posted{0};
+    int m_yieldTimer = 0; // GUI thread only
 };
 
 GuiCallQueue::GuiCallQueue()
@@ -169,8 +177,39 @@ bool GuiCallQueue::event(QEvent *e)
     m_posted.load(std::memory_order_acquire);
     if (e->type() != m_wakeType)
         return QObject::event(e);
+    // A wake posted while a request ran may find the zero timer due, or its
+    // request served already: neither is a reason to hold up other events.
+    if (m_yieldTimer != 0 || (m_count.load(std::memory_order_acquire) == 0 && Disarm()))
+        return true;
     Serve();
     return true;
+}
+
+void GuiCallQueue::timerEvent(QTimerEvent *e)
+{
+    if (e->timerId() != m_yieldTimer) {
+        QObject::timerEvent(e);
+        return;
+    }
+    killTimer(m_yieldTimer);
+    m_yieldTimer = 0;
+    Serve();
+}
+
+// Stays armed: the timer carries on serving, so no wake is needed meanwhile.
+void GuiCallQueue::YieldToEventLoop()
+{
+    if (m_yieldTimer == 0)
+        m_yieldTimer = startTimer(0, Qt::PreciseTimer);
+}
+
+// False when a request came in just before the flag dropped: it sent no
+// wake, so the caller goes on serving.
+bool GuiCallQueue::Disarm()
+{
+    m_armed.store(false, std::memory_order_seq_cst);
+    return m_count.load(std::memory_order_seq_cst) == 0
+           || m_armed.exchange(true, std::memory_order_acq_rel);
 }
 
 void GuiCallQueue::Serve()
@@ -186,7 +225,7 @@ void GuiCallQueue::Serve()
             m_armed.store(true, std::memory_order_release);
             const auto now = Clock::now();
             if (now > sliceEnd) {
-                PostWake();
+                YieldToEventLoop();
                 return;
             }
             lingerUntil = now + kGuiLingerWindow;
@@ -195,10 +234,7 @@ void GuiCallQueue::Serve()
         CpuRelax();
         if ((i & 31) != 31 || Clock::now() < lingerUntil)
             continue;
-        m_armed.store(false, std::memory_order_seq_cst);
-        // A request that came in just before the flag dropped sent no wake.
-        if (m_count.load(std::memory_order_seq_cst) == 0
-            || m_armed.exchange(true, std::memory_order_acq_rel))
+        if (Disarm())
             return;
         lingerUntil = Clock::now() + kGuiLingerWindow;
     }

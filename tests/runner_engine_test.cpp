@@ -1,13 +1,18 @@
 #include "runner_fixture.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -39,6 +44,27 @@ public:
 private:
     std::unique_ptr<QWidget> m_window;
 };
+
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+// Runs the event loop for ms the way a host's message loop does, ended from
+// another thread so that the end never hangs on the loop's own timers.
+void ExecFor(int ms)
+{
+    QEventLoop loop;
+    std::thread ender([&loop, ms] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    loop.exec();
+    ender.join();
+}
 
 } // namespace
 
@@ -395,6 +421,60 @@ TEST_F(EngineRestartTest, NextModelSeesNoneOfTheOldModelsModulesPathsOrStateWhil
         P().wait(100);
     }
     EXPECT_EQ(Log().toStdString(), "old thread: util A 1;");
+}
+
+using GuiHandOverTest = RunnerTest;
+
+TEST_F(GuiHandOverTest, ExportsBackToBackLeaveTheGuiItsTimersAndPaints)
+{
+    PaintCounter widget;
+    widget.resize(60, 40);
+    widget.show();
+    for (int i = 0; i < 200 && widget.paints == 0; ++i)
+        P().wait(10);
+    ASSERT_GT(widget.paints, 0);
+
+    constexpr int kPeriodMs = 200;
+    constexpr int kWindowMs = 1500;
+    for (const char *function : { "one_thread", "two_threads" }) {
+        SCOPED_TRACE(function);
+        P().stopFlood(0);
+        const int callsBefore = P().floodCalls();
+        P().run("flood", function);
+        QElapsedTimer started;
+        started.start();
+        while (P().floodCalls() - callsBefore < 100 && started.elapsed() < 10000)
+            QCoreApplication::processEvents();
+
+        QElapsedTimer clock;
+        QList<qint64> ticks;
+        QTimer refresh;
+        refresh.setTimerType(Qt::PreciseTimer);
+        refresh.setInterval(kPeriodMs);
+        QObject::connect(&refresh, &QTimer::timeout, [&] { ticks << clock.elapsed(); });
+        bool singleShotFired = false;
+        QTimer::singleShot(kPeriodMs + 100, &widget, [&] { singleShotFired = true; });
+        widget.paints = 0;
+        widget.update();
+        const int callsAtStart = P().floodCalls();
+        clock.start();
+        refresh.start();
+        ExecFor(kWindowMs);
+        refresh.stop();
+        const int callsInWindow = P().floodCalls() - callsAtStart;
+        P().stopFlood(1);
+        ASSERT_TRUE(P().wait(20000));
+
+        EXPECT_GT(callsInWindow, 1000);
+        EXPECT_TRUE(singleShotFired);
+        EXPECT_GT(widget.paints, 0);
+        ASSERT_GE(ticks.size(), kWindowMs / kPeriodMs - 1);
+        qint64 previous = 0;
+        for (qint64 tick : qAsConst(ticks)) {
+            EXPECT_LE(tick - previous, kPeriodMs + 20) << "tick at " << tick << " ms";
+            previous = tick;
+        }
+    }
 }
 
 int main(int argc, char **argv)

@@ -38,6 +38,8 @@ struct RunnerPlugin {
     void (*openComponent)(QWidget *, int, int);
     void (*printfString)(const char *);
     int (*offGuiRequests)();
+    int (*floodCalls)();
+    void (*stopFlood)(int);
 
     static RunnerPlugin &Get()
     {
@@ -71,6 +73,8 @@ private:
         Resolve(handle, "KvRunnerTest_OpenComponent", p.openComponent);
         Resolve(handle, "PrintfString", p.printfString);
         Resolve(handle, "KvRunnerTest_OffGuiRequests", p.offGuiRequests);
+        Resolve(handle, "KvRunnerTest_FloodCalls", p.floodCalls);
+        Resolve(handle, "KvRunnerTest_StopFlood", p.stopFlood);
         return p;
     }
 };

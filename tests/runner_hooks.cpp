@@ -18,6 +18,9 @@ namespace {
 
 QByteArray s_logCopy;
 int s_offGuiRequests = 0;
+// GUI thread only, like everything the exports touch.
+int s_floodCalls = 0;
+bool s_floodStop = false;
 
 } // namespace
 
@@ -80,6 +83,25 @@ KV_EXPORT void KvRunnerTest_FireEvent(const char *module, const char *function)
 KV_EXPORT int KvRunnerTest_OffGuiRequests()
 {
     return s_offGuiRequests;
+}
+
+// Called by scripts in a loop until the test sets the stop flag.
+KV_EXPORT int KvRunnerTest_FloodCall()
+{
+    return CallOnGuiThread([] {
+        ++s_floodCalls;
+        return s_floodStop ? 1 : 0;
+    });
+}
+
+KV_EXPORT int KvRunnerTest_FloodCalls()
+{
+    return s_floodCalls;
+}
+
+KV_EXPORT void KvRunnerTest_StopFlood(int stop)
+{
+    s_floodStop = stop != 0;
 }
 
 // The body of menu index 1.
