@@ -1,5 +1,6 @@
 #include "ScriptCallQueue.h"
 
+#include "DebugLog.h"
 #include "GuiCall.h"
 #include "ScriptoraGlobals.h"
 
@@ -50,6 +51,18 @@ void ScriptCallQueue::EnsureThread()
 
 void ScriptCallQueue::Request(const QByteArray &module, const QByteArray &function)
 {
+    if (!Enqueue(module, function))
+        return;
+    // Also where the script's author looks: the debugger log.
+    const QByteArray text = "Too many script calls waiting: " + module + " " + function
+                            + " and later ones are dropped";
+    qWarning("%s", text.constData());
+    CallOnGuiThread([&] { AppendDebugLogEntry(QString::fromUtf8(text)); });
+}
+
+// True when the call is the first one dropped since the queue last ran empty.
+bool ScriptCallQueue::Enqueue(const QByteArray &module, const QByteArray &function)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     Entry entry{ false, module, function, m_nextId++ };
     const bool init = m_initSlot != 0 && !m_inRestartWait && module == "init"
@@ -57,17 +70,16 @@ void ScriptCallQueue::Request(const QByteArray &module, const QByteArray &functi
     if (init) {
         InsertInit(entry);
     } else if (m_pendingCalls >= kMaxPendingCalls) {
-        if (!m_overflowReported)
-            qWarning("Too many script calls waiting: %s %s and later ones are dropped",
-                     module.constData(), function.constData());
+        const bool first = !m_overflowReported;
         m_overflowReported = true;
-        return;
+        return first;
     } else {
         m_queue.push_back(entry);
     }
     ++m_pendingCalls;
     EnsureThread();
     m_wake.notify_one();
+    return false;
 }
 
 // Right behind its restart, ahead of everything requested since.

@@ -39,6 +39,7 @@ private:
     ScriptCallQueue() = default;
     ~ScriptCallQueue();
     void EnsureThread();
+    bool Enqueue(const QByteArray &module, const QByteArray &function);
     void Run();
     bool Held(std::chrono::steady_clock::time_point now) const;
     void InsertInit(const Entry &init);

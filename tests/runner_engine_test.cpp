@@ -329,21 +329,29 @@ TEST_F(EngineRestartTest, CallThatDoesNotEndDefersTheRestartBehindIt)
     EXPECT_EQ(Log(), "stuck call ends;second;init fresh;after;");
 }
 
-TEST_F(EngineRestartTest, WaitingRequestsAreBounded)
+TEST_F(EngineRestartTest, WaitingRequestsAreBoundedAndEachBurstOfDropsIsLogged)
 {
-    P().run("restart", "wait_for_file");
-    // The stuck call must be running, not waiting, when the flood comes.
-    for (int i = 0; i < 1000 && P().pending() > 0; ++i)
-        QThread::msleep(10);
-    ASSERT_EQ(P().pending(), 0);
-    for (int i = 0; i < 1100; ++i)
-        P().run("printer", "empty");
-    EXPECT_EQ(P().pending(), 1000);
-    WriteScript("stop", "");
-    ASSERT_TRUE(P().wait(60000));
-    const QString log = Log();
-    EXPECT_TRUE(log.startsWith("stuck call ends;"));
-    EXPECT_EQ(log.count(QLatin1Char(';')), 1001);
+    const QString dropped = "Too many script calls waiting: printer empty and later ones are "
+                            "dropped;";
+    for (int burst = 1; burst <= 2; ++burst) {
+        SCOPED_TRACE(burst);
+        P().setDebugLog("");
+        QFile::remove(ScriptsFolder() + "/stop");
+        P().run("restart", "wait_for_file");
+        // The stuck call must be running, not waiting, when the flood comes.
+        for (int i = 0; i < 1000 && P().pending() > 0; ++i)
+            QThread::msleep(10);
+        ASSERT_EQ(P().pending(), 0);
+        for (int i = 0; i < 1100; ++i)
+            P().run("printer", "empty");
+        EXPECT_EQ(P().pending(), 1000);
+        EXPECT_EQ(Log(), dropped);
+        WriteScript("stop", "");
+        ASSERT_TRUE(P().wait(60000));
+        const QString log = Log();
+        EXPECT_TRUE(log.startsWith(dropped + "stuck call ends;")) << log.left(200).toStdString();
+        EXPECT_EQ(log.count(QLatin1Char(';')), 1002);
+    }
 }
 
 TEST_F(EngineRestartTest, ThreadStartedByAScriptDoesNotHangTheRestart)
