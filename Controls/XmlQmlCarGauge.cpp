@@ -8,8 +8,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
+#include <QHash>
 #include <QOpenGLContext>
+#include <QPair>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -51,6 +55,51 @@ void ChooseSceneGraphBackend()
 }
 
 } // namespace
+
+// The engine and the scene compiled once for every QML car gauge of one panel
+// that shows the same file. The last gauge to let it go takes it with it.
+class SharedQmlScene
+{
+public:
+    explicit SharedQmlScene(const QString &path)
+        : component(&engine, QUrl::fromLocalFile(path))
+    {
+    }
+
+    static QSharedPointer<SharedQmlScene> For(const QObject *panel, const QString &path);
+
+    QQmlEngine engine;
+    QQmlComponent component;
+};
+
+namespace {
+
+typedef QPair<const QObject *, QString> SceneKey;
+typedef QHash<SceneKey, QWeakPointer<SharedQmlScene>> SceneTable;
+Q_GLOBAL_STATIC(SceneTable, g_sharedScenes)
+
+} // namespace
+
+QSharedPointer<SharedQmlScene> SharedQmlScene::For(const QObject *panel, const QString &path)
+{
+    const SceneKey key(panel, path);
+    QSharedPointer<SharedQmlScene> scene = g_sharedScenes->value(key).toStrongRef();
+    if (scene)
+        return scene;
+    scene = QSharedPointer<SharedQmlScene>(new SharedQmlScene(path), [key](SharedQmlScene *gone) {
+        if (!g_sharedScenes.isDestroyed())
+            g_sharedScenes->remove(key);
+        delete gone;
+    });
+    g_sharedScenes->insert(key, scene);
+    return scene;
+}
+
+XmlQmlCarGaugeView::XmlQmlCarGaugeView(QQmlEngine *engine)
+    : QQuickView(engine, nullptr),
+      sceneContext(new QQmlContext(engine, this))
+{
+}
 
 XmlQmlCarGauge::XmlQmlCarGauge(QWidget *parent, XmlControlRecord *record)
     : QWidget(parent), XmlControl(record)
@@ -121,7 +170,8 @@ void XmlQmlCarGauge::ShowScene()
 {
     auto *box = new QVBoxLayout(this);
     ChooseSceneGraphBackend();
-    view = new QQuickView();
+    scene = SharedQmlScene::For(window(), qmlPath);
+    view = new XmlQmlCarGaugeView(&scene->engine);
     // With this connected, a scene graph that cannot start is reported here
     // rather than ending the host.
     connect(view, &QQuickWindow::sceneGraphError, this,
@@ -130,7 +180,11 @@ void XmlQmlCarGauge::ShowScene()
             });
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->rootContext()->setContextProperty(QStringLiteral("messageFromPlugin"), this);
-    view->setSource(QUrl::fromLocalFile(qmlPath));
+    // A missing or broken scene leaves the view empty; the view writes its
+    // errors as it would have on loading the file itself.
+    QQmlComponent &component = scene->component;
+    QObject *root = component.isReady() ? component.create(view->rootContext()) : nullptr;
+    view->setContent(QUrl::fromLocalFile(qmlPath), &component, root);
 
     container = QWidget::createWindowContainer(view);
     container->setFocusPolicy(Qt::TabFocus);

@@ -3,11 +3,28 @@
 #ifndef XML_QML_CAR_GAUGE_H
 #define XML_QML_CAR_GAUGE_H
 
+#include <QQuickView>
+#include <QSharedPointer>
 #include <QWidget>
 
 #include "XmlControl.h"
 
-class QQuickView;
+class QQmlContext;
+class SharedQmlScene;
+
+// A gauge's window on its panel's shared scene. The engine's root context is
+// the panel's; the root context of this view is the gauge's own, the one
+// holding its "messageFromPlugin".
+class XmlQmlCarGaugeView : public QQuickView
+{
+public:
+    explicit XmlQmlCarGaugeView(QQmlEngine *engine);
+
+    QQmlContext *rootContext() const { return sceneContext; }
+
+private:
+    QQmlContext *sceneContext;
+};
 
 class XmlQmlCarGauge : public QWidget, public XmlControl
 {
@@ -34,7 +51,7 @@ public:
 
     QWidget *DisplayWidget() { return this; }
     // The view showing the scene; owned through its window container.
-    QQuickView *QuickView() const { return view; }
+    XmlQmlCarGaugeView *QuickView() const { return view; }
     // The file the scene was loaded from.
     QString QmlPath() const { return qmlPath; }
 
@@ -84,7 +101,9 @@ private:
     QString caption;
     QString backGroundColor;
 
-    QQuickView *view = nullptr;
+    // Held until the view is gone: the engine must outlive the scene's objects.
+    QSharedPointer<SharedQmlScene> scene;
+    XmlQmlCarGaugeView *view = nullptr;
     QWidget *container = nullptr;
     QString qmlPath;
 };

@@ -10,15 +10,20 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <QtMath>
 #include <functional>
 #include <cmath>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,6 +249,39 @@ TEST_F(QmlCarGauge, BindsItsReadChannel)
     EXPECT_EQ(gauge.channelInfo, host.RecordFor("oil"));
 }
 
+// A scene file that is missing or does not compile shows nothing, for every
+// gauge of the panel that shares it.
+TEST_F(QmlCarGauge, SceneThatCannotLoadLeavesEveryViewEmpty)
+{
+    const struct {
+        const char *name;
+        const char *scene; // nullptr: no file
+    } cases[] = {
+        { "missing", nullptr },
+        { "broken", "import QtQuick 2.15\nRectangle { width: }\n" },
+        { "unknown type", "import QtQuick 2.15\nNoSuchItem {}\n" },
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir documents;
+        ASSERT_TRUE(documents.isValid());
+        if (c.scene) {
+            ASSERT_TRUE(QDir(documents.path()).mkpath("qml"));
+            QFile file(documents.filePath("qml/main.qml"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.scene);
+        }
+        g_layoutFolder = QFile::encodeName(documents.path()) + "/M1";
+        XmlControlRecord record = MakeRecord("qmlcargauge", {});
+        QWidget panel;
+        XmlQmlCarGauge first(&panel, &record);
+        XmlQmlCarGauge second(&panel, &record);
+        for (XmlQmlCarGauge *gauge : { &first, &second }) {
+            EXPECT_EQ(gauge->QuickView()->status(), QQuickView::Error) << c.name;
+            EXPECT_EQ(gauge->QuickView()->rootObject(), nullptr) << c.name;
+        }
+    }
+}
+
 // The demo's scene: a full gauge's needle turns from the lower left over the
 // top to the lower right, a segment's from the left over the top to the right.
 class QmlCarGaugeScene : public QmlCarGauge
@@ -272,6 +310,53 @@ protected:
                       int(image.height() / 2.0 + radius * 0.45 * std::sin(a)));
     }
 };
+
+// What the scene's root object sees as "messageFromPlugin".
+QObject *SeenGauge(QQuickView *view)
+{
+    QQuickItem *root = view->rootObject();
+    if (!root)
+        return nullptr;
+    QQmlExpression seen(QQmlEngine::contextForObject(root), root, "messageFromPlugin");
+    return seen.evaluate().value<QObject *>();
+}
+
+// The gauges of one panel share its engine and scene; each scene still reads
+// its own gauge, and the engine stays while any gauge of the panel uses it.
+TEST_F(QmlCarGaugeScene, GaugesOfAPanelShareOneEngineAndEachSeesItsOwnGauge)
+{
+    XmlControlRecord record = MakeRecord("qmlcargauge", { { "range", "0 200" } }, 0, 0, 120, 120);
+    QWidget panel, otherPanel;
+    QWidget *page = new QWidget(&panel);
+    QWidget *secondPage = new QWidget(&panel);
+    auto first = std::make_unique<XmlQmlCarGauge>(page, &record);
+    auto second = std::make_unique<XmlQmlCarGauge>(secondPage, &record);
+    XmlQmlCarGauge elsewhere(&otherPanel, &record);
+
+    XmlQmlCarGauge *gauges[] = { first.get(), second.get(), &elsewhere };
+    for (XmlQmlCarGauge *gauge : gauges) {
+        ASSERT_EQ(gauge->QuickView()->status(), QQuickView::Ready);
+        EXPECT_EQ(SeenGauge(gauge->QuickView()), gauge);
+        EXPECT_EQ(gauge->QuickView()->rootContext()->contextProperty("messageFromPlugin")
+                          .value<QObject *>(),
+                  gauge);
+    }
+    QPointer<QQmlEngine> engine = first->QuickView()->engine();
+    EXPECT_EQ(second->QuickView()->engine(), engine);
+    EXPECT_NE(elsewhere.QuickView()->engine(), engine);
+
+    first->SetCurrentValue(150);
+    EXPECT_DOUBLE_EQ(first->QuickView()->rootObject()->property("currentValue").toDouble(), 150);
+    EXPECT_DOUBLE_EQ(second->QuickView()->rootObject()->property("currentValue").toDouble(), 0);
+
+    first.reset();
+    ASSERT_FALSE(engine.isNull());
+    second->SetCurrentValue(80);
+    EXPECT_DOUBLE_EQ(second->QuickView()->rootObject()->property("currentValue").toDouble(), 80);
+    second.reset();
+    EXPECT_TRUE(engine.isNull());
+    EXPECT_EQ(SeenGauge(elsewhere.QuickView()), &elsewhere);
+}
 
 struct SceneCase {
     const char *style;
