@@ -1,15 +1,19 @@
 // The dial gauge and the slide switch on the SVG widget kit.
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "ControlsTestSupport.h"
 #include "FakeChannelHost.h"
 #include "GaugesTestSupport.h"
+#include "QtSvgPixmapCache.h"
 #include "XmlQGauge.h"
 #include "XmlQSwitch.h"
 
@@ -121,6 +125,86 @@ TEST(DialGauge, SkinThatIsNotThereDrawsNothing)
     image.fill(Qt::transparent);
     gauge.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_EQ(image.pixelColor(50, 50).alpha(), 0);
+}
+
+// A gauge painted once and then changed draws what a gauge made in the
+// changed state draws: the face kept between paints follows size and skin.
+TEST(DialGauge, FaceFollowsSizeAndSkin)
+{
+    const struct {
+        const char *name;
+        QSize size;
+        const char *skin;
+    } cases[] = {
+        { "smaller", QSize(200, 160), "Tachometer" },
+        { "wider", QSize(520, 300), "Tachometer" },
+        { "no skin", QSize(300, 300), "NoSuchSkin" },
+    };
+    for (const auto &c : cases) {
+        QtSvgDialGauge changed;
+        changed.setSkin(QStringLiteral("Tachometer"));
+        changed.resize(300, 300);
+        changed.setValue(40);
+        changed.grab();
+        changed.resize(c.size);
+        if (changed.skin() != QLatin1String(c.skin))
+            changed.setSkin(QLatin1String(c.skin));
+
+        QtSvgDialGauge fresh;
+        fresh.setSkin(QLatin1String(c.skin));
+        fresh.resize(c.size);
+        fresh.setValue(40);
+        EXPECT_EQ(changed.grab().toImage(), fresh.grab().toImage()) << c.name;
+    }
+}
+
+// Caches of one picture at one size hold the same pixmap; another size or
+// another picture is drawn apart.
+TEST(SvgPicture, CachesShareThePixmapOfOnePictureAtOneSize)
+{
+    const QString needle = QStringLiteral(":/svgdialgauge/Tachometer/needle.svg");
+    const QString overlay = QStringLiteral(":/svgdialgauge/Tachometer/overlay.svg");
+    const struct {
+        const char *name;
+        QString url;
+        QSize size;
+        bool shared;
+    } cases[] = {
+        { "same picture, same size", needle, QSize(64, 64), true },
+        { "same picture, other size", needle, QSize(64, 65), false },
+        { "other picture, same size", overlay, QSize(64, 64), false },
+    };
+    QtSvgPixmapCache first(needle);
+    ASSERT_TRUE(first.isValid());
+    const QPixmap drawn = first.pixmap(QSize(64, 64));
+    ASSERT_FALSE(drawn.isNull());
+    for (const auto &c : cases) {
+        QtSvgPixmapCache second(c.url);
+        ASSERT_TRUE(second.isValid()) << c.name;
+        EXPECT_EQ(second.pixmap(c.size).cacheKey() == drawn.cacheKey(), c.shared) << c.name;
+        EXPECT_EQ(second.key() == first.key(), c.url == needle) << c.name;
+    }
+}
+
+// A file is read again once no cache holds it, so a changed file shows.
+TEST(SvgPicture, FileLoadedAgainAfterEveryCacheLetItGoIsReadAnew)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("square.svg"));
+    const auto write = [&](const char *colour) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                              "<rect width='10' height='10' fill='") + colour + "'/></svg>");
+    };
+    write("red");
+    auto cache = std::make_unique<QtSvgPixmapCache>(path);
+    EXPECT_EQ(cache->pixmap(QSize(10, 10)).toImage().pixelColor(5, 5), QColor(Qt::red));
+    cache.reset();
+    write("blue");
+    QtSvgPixmapCache again(path);
+    EXPECT_EQ(again.pixmap(QSize(10, 10)).toImage().pixelColor(5, 5), QColor(Qt::blue));
 }
 
 class SlideSwitch : public ::testing::Test

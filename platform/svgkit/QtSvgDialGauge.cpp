@@ -1,6 +1,7 @@
 #include "QtSvgDialGauge.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtGlobal>
 
 static const char kSkinRoot[] = ":/svgdialgauge/";
@@ -20,6 +21,7 @@ void QtSvgDialGauge::setSkin(const QString &skin)
     needleShadow.load(folder + QLatin1String("needle_shadow.svg"));
     needle.load(folder + QLatin1String("needle.svg"));
     overlay.load(folder + QLatin1String("overlay.svg"));
+    fixedFace = QPixmap();
     updateGeometry();
     update();
 }
@@ -113,12 +115,38 @@ void QtSvgDialGauge::paintNeedle(QPainter *painter, QtSvgPixmapCache &picture,
     painter->restore();
 }
 
+// The face does not move with the value: it is drawn once per size, for
+// every gauge of that size.
+QPixmap QtSvgDialGauge::facePixmap(qreal ratio)
+{
+    const QSize pixels = size() * ratio;
+    if (!background.isValid() || pixels.isEmpty())
+        return QPixmap();
+    if (fixedFace.size() == pixels && fixedFace.devicePixelRatio() == ratio)
+        return fixedFace;
+    const QString key = background.key()
+            + QStringLiteral("/face@%1x%2@%3").arg(width()).arg(height()).arg(ratio);
+    if (!QPixmapCache::find(key, &fixedFace)) {
+        fixedFace = QPixmap(pixels);
+        fixedFace.setDevicePixelRatio(ratio);
+        fixedFace.fill(Qt::transparent);
+        QPainter painter(&fixedFace);
+        painter.setRenderHint(QPainter::Antialiasing);
+        background.render(&painter, faceRect());
+        painter.end();
+        QPixmapCache::insert(key, fixedFace);
+    }
+    return fixedFace;
+}
+
 void QtSvgDialGauge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF face = faceRect();
-    background.render(&painter, face);
+    const QPixmap fixed = facePixmap(devicePixelRatioF());
+    if (!fixed.isNull())
+        painter.drawPixmap(0, 0, fixed);
     const qreal drop = face.width() / 100;
     paintNeedle(&painter, needleShadow, face, QPointF(drop, drop));
     paintNeedle(&painter, needle, face, QPointF());

@@ -59,6 +59,7 @@ protected:
 private:
     void keepValueInRange();
     QRectF faceRect() const;
+    QPixmap facePixmap(qreal ratio);
     void paintNeedle(QPainter *painter, QtSvgPixmapCache &picture, const QRectF &face,
                      const QPointF &offset);
 
@@ -67,6 +68,8 @@ private:
     QtSvgPixmapCache needleShadow;
     QtSvgPixmapCache needle;
     QtSvgPixmapCache overlay;
+    // The background as drawn into the whole widget, for one size.
+    QPixmap fixedFace;
     int minimumValue = 0;
     int maximumValue = 100;
     int currentValue = 0;

@@ -1,14 +1,17 @@
-// One SVG picture, rendered once per size and kept as a pixmap.
+// One SVG picture, rendered once per size and kept as a pixmap. Caches of the
+// same picture share its parsed document and its rendered pixmaps.
 #ifndef QT_SVG_PIXMAP_CACHE_H
 #define QT_SVG_PIXMAP_CACHE_H
 
 #include <QPixmap>
+#include <QSharedPointer>
 #include <QSize>
 #include <QString>
 
 class QPainter;
 class QRectF;
 class QSvgRenderer;
+struct QtSvgSharedPicture;
 
 class QtSvgPixmapCache
 {
@@ -29,9 +32,12 @@ public:
     QPixmap pixmap(const QSize &size);
     // Draws the picture scaled into bounds; nothing when invalid.
     void render(QPainter *painter, const QRectF &bounds);
+    // Identifies the loaded picture among every cache's, for keys of pixmaps
+    // drawn from it; empty when invalid.
+    QString key() const;
 
 private:
-    QSvgRenderer *renderer;
+    QSharedPointer<QtSvgSharedPicture> picture;
     QPixmap cached;
 };
 
