@@ -9,7 +9,7 @@ XmlQCheckBox::XmlQCheckBox(QWidget *parent, XmlControlRecord *record)
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));
     setText(caption);
-    connect(this, SIGNAL(stateChanged(int)), this, SLOT(OnStateChange(int)));
+    connect(this, &QCheckBox::stateChanged, this, &XmlQCheckBox::OnStateChange);
     ControlSignals::ConnectButton(this);
 }
 

@@ -9,9 +9,10 @@ XmlQComboBox::XmlQComboBox(QWidget *parent, XmlControlRecord *record)
     setGeometry(ControlAttributes::Geometry(record));
     if (!items.isEmpty())
         addItems(items);
-    connect(this, SIGNAL(activated(int)), this, SLOT(OnActivate(int)));
-    connect(this, SIGNAL(currentIndexChanged(int)), this, SLOT(OnCurrentIndexChange(int)));
-    connect(this, SIGNAL(highlighted(int)), this, SLOT(OnHighlight(int)));
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, &XmlQComboBox::OnActivate);
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &XmlQComboBox::OnCurrentIndexChange);
+    connect(this, QOverload<int>::of(&QComboBox::highlighted), this, &XmlQComboBox::OnHighlight);
 }
 
 XmlQComboBox::~XmlQComboBox() = default;

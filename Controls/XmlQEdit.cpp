@@ -11,13 +11,13 @@ XmlQEdit::XmlQEdit(QWidget *parent, XmlControlRecord *record)
     EditColours::Apply(displayWidget, txtColor, bkgColor);
     displayWidget->setAlignment(Qt::AlignRight);
 
-    connect(displayWidget, SIGNAL(textChanged(QString)), this, SLOT(OnTextChange(QString)));
-    connect(displayWidget, SIGNAL(textEdited(QString)), this, SLOT(OnTextEdit(QString)));
-    connect(displayWidget, SIGNAL(cursorPositionChanged(int,int)), this,
-            SLOT(OnCursorPositionChange(int,int)));
-    connect(displayWidget, SIGNAL(returnPressed()), this, SLOT(OnReturnPress()));
-    connect(displayWidget, SIGNAL(editingFinished()), this, SLOT(OnEditingFinish()));
-    connect(displayWidget, SIGNAL(selectionChanged()), this, SLOT(OnSelectionChange()));
+    connect(displayWidget, &QLineEdit::textChanged, this, &XmlQEdit::OnTextChange);
+    connect(displayWidget, &QLineEdit::textEdited, this, &XmlQEdit::OnTextEdit);
+    connect(displayWidget, &QLineEdit::cursorPositionChanged, this,
+            &XmlQEdit::OnCursorPositionChange);
+    connect(displayWidget, &QLineEdit::returnPressed, this, &XmlQEdit::OnReturnPress);
+    connect(displayWidget, &QLineEdit::editingFinished, this, &XmlQEdit::OnEditingFinish);
+    connect(displayWidget, &QLineEdit::selectionChanged, this, &XmlQEdit::OnSelectionChange);
 }
 
 XmlQEdit::~XmlQEdit() = default;

@@ -20,7 +20,7 @@ XmlQLCD::XmlQLCD(QWidget *parent, XmlControlRecord *record)
     displayWidget->setPalette(colours);
     displayWidget->display(QStringLiteral("0.000"));
 
-    connect(displayWidget, SIGNAL(overflow()), this, SLOT(OnOverflow()));
+    connect(displayWidget, &QLCDNumber::overflow, this, &XmlQLCD::OnOverflow);
 }
 
 XmlQLCD::~XmlQLCD() = default;

@@ -8,7 +8,7 @@ XmlQProgressBar::XmlQProgressBar(QWidget *parent, XmlControlRecord *record)
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));
     setRange(rangeMin, rangeMax);
-    connect(this, SIGNAL(valueChanged(int)), this, SLOT(OnValueChange(int)));
+    connect(this, &QProgressBar::valueChanged, this, &XmlQProgressBar::OnValueChange);
 }
 
 XmlQProgressBar::~XmlQProgressBar() = default;

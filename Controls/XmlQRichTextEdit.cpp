@@ -11,8 +11,9 @@ XmlQRichTextEdit::XmlQRichTextEdit(QWidget *parent, XmlControlRecord *record)
     EditColours::Apply(displayWidget, txtColor, bkgColor);
     displayWidget->setAlignment(Qt::AlignLeft);
 
-    connect(displayWidget, SIGNAL(textChanged()), this, SLOT(OnTextChange()));
-    connect(displayWidget, SIGNAL(selectionChanged()), this, SLOT(OnSelectionChange()));
+    connect(displayWidget, &QTextEdit::textChanged, this, &XmlQRichTextEdit::OnTextChange);
+    connect(displayWidget, &QTextEdit::selectionChanged, this,
+            &XmlQRichTextEdit::OnSelectionChange);
 }
 
 XmlQRichTextEdit::~XmlQRichTextEdit() = default;

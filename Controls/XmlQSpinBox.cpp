@@ -16,8 +16,9 @@ XmlQSpinBox::XmlQSpinBox(QWidget *parent, XmlControlRecord *record)
     displayWidget->setSingleStep(rangeStep);
     displayWidget->setAlignment(Qt::AlignRight);
 
-    connect(displayWidget, SIGNAL(valueChanged(double)), this, SLOT(OnvalueChange(double)));
-    connect(displayWidget, SIGNAL(editingFinished()), this, SLOT(OnEditingFinished()));
+    connect(displayWidget, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &XmlQSpinBox::OnvalueChange);
+    connect(displayWidget, &QDoubleSpinBox::editingFinished, this, &XmlQSpinBox::OnEditingFinished);
 }
 
 XmlQSpinBox::~XmlQSpinBox() = default;

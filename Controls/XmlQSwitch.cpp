@@ -8,7 +8,7 @@ XmlQSwitch::XmlQSwitch(QWidget *parent, XmlControlRecord *record)
 {
     setGeometry(ControlAttributes::Geometry(record));
     setSkin(QStringLiteral("MetallicBrush"));
-    connect(this, SIGNAL(clicked()), this, SLOT(OnClick()));
+    connect(this, &QtSvgSlideSwitch::clicked, this, &XmlQSwitch::OnClick);
 }
 
 XmlQSwitch::~XmlQSwitch() = default;

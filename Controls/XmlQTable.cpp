@@ -6,29 +6,21 @@ XmlQTable::XmlQTable(QWidget *parent, XmlControlRecord *record)
     : QTableWidget(parent), XmlControl(record)
 {
     setGeometry(ControlAttributes::Geometry(record));
-    connect(this, SIGNAL(cellActivated(int,int)), this, SLOT(OnCellActivate(int,int)));
-    connect(this, SIGNAL(cellChanged(int,int)), this, SLOT(OnCellChange(int,int)));
-    connect(this, SIGNAL(cellClicked(int,int)), this, SLOT(OnCellClick(int,int)));
-    connect(this, SIGNAL(cellDoubleClicked(int,int)), this, SLOT(OnCellDoubleClick(int,int)));
-    connect(this, SIGNAL(cellEntered(int,int)), this, SLOT(OnCellEnter(int,int)));
-    connect(this, SIGNAL(cellPressed(int,int)), this, SLOT(OnCellPress(int,int)));
-    connect(this, SIGNAL(currentCellChanged(int,int,int,int)), this,
-            SLOT(OnCurrentCellChanged(int,int,int,int)));
-    connect(this, SIGNAL(currentItemChanged(QTableWidgetItem*,QTableWidgetItem*)), this,
-            SLOT(OnCurrentItemChange(QTableWidgetItem*,QTableWidgetItem*)));
-    connect(this, SIGNAL(itemActivated(QTableWidgetItem*)), this,
-            SLOT(OnItemActivated(QTableWidgetItem*)));
-    connect(this, SIGNAL(itemChanged(QTableWidgetItem*)), this,
-            SLOT(OnItemChange(QTableWidgetItem*)));
-    connect(this, SIGNAL(itemClicked(QTableWidgetItem*)), this,
-            SLOT(OnItemClick(QTableWidgetItem*)));
-    connect(this, SIGNAL(itemDoubleClicked(QTableWidgetItem*)), this,
-            SLOT(OnItemDoubleClick(QTableWidgetItem*)));
-    connect(this, SIGNAL(itemEntered(QTableWidgetItem*)), this,
-            SLOT(OnItemEnter(QTableWidgetItem*)));
-    connect(this, SIGNAL(itemPressed(QTableWidgetItem*)), this,
-            SLOT(OnItemPress(QTableWidgetItem*)));
-    connect(this, SIGNAL(itemSelectionChanged()), this, SLOT(OnItemSelectionChange()));
+    connect(this, &QTableWidget::cellActivated, this, &XmlQTable::OnCellActivate);
+    connect(this, &QTableWidget::cellChanged, this, &XmlQTable::OnCellChange);
+    connect(this, &QTableWidget::cellClicked, this, &XmlQTable::OnCellClick);
+    connect(this, &QTableWidget::cellDoubleClicked, this, &XmlQTable::OnCellDoubleClick);
+    connect(this, &QTableWidget::cellEntered, this, &XmlQTable::OnCellEnter);
+    connect(this, &QTableWidget::cellPressed, this, &XmlQTable::OnCellPress);
+    connect(this, &QTableWidget::currentCellChanged, this, &XmlQTable::OnCurrentCellChanged);
+    connect(this, &QTableWidget::currentItemChanged, this, &XmlQTable::OnCurrentItemChange);
+    connect(this, &QTableWidget::itemActivated, this, &XmlQTable::OnItemActivated);
+    connect(this, &QTableWidget::itemChanged, this, &XmlQTable::OnItemChange);
+    connect(this, &QTableWidget::itemClicked, this, &XmlQTable::OnItemClick);
+    connect(this, &QTableWidget::itemDoubleClicked, this, &XmlQTable::OnItemDoubleClick);
+    connect(this, &QTableWidget::itemEntered, this, &XmlQTable::OnItemEnter);
+    connect(this, &QTableWidget::itemPressed, this, &XmlQTable::OnItemPress);
+    connect(this, &QTableWidget::itemSelectionChanged, this, &XmlQTable::OnItemSelectionChange);
 }
 
 XmlQTable::~XmlQTable() = default;

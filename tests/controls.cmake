@@ -1,7 +1,7 @@
 # The control classes, built from their own sources with test doubles for the
 # script runner, the panel owner and the host pointers.
 set(KV_CONTROLS_TEST_CONTROLS
-    XmlControl ValueScale EditColours ControlAttributes ControlSignals
+    XmlControl ValueScale EditColours ControlAttributes
     XmlQButton XmlQCheckBox XmlRadioBtn XmlQComboBox XmlQText XmlQGroupBox XmlQTable
     XmlQDial XmlQSlider XmlQSpinBox XmlQEdit XmlQRichTextEdit XmlQLCD XmlQProgressBar)
 set(KV_CONTROLS_TEST_SOURCES
