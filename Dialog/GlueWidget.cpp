@@ -20,7 +20,7 @@ GlueWidget::GlueWidget(QWidget *parent, QtXmlParser *parser)
     setGeometry(0, 0, 800, 700);
     CreateNavigator();
 
-    g_sectionPageTable.clear();
+    ClearLiveLayoutTable();
     g_currentSectionIndex = 0;
     g_currentPageIndex = 0;
 
@@ -33,7 +33,7 @@ GlueWidget::GlueWidget(QWidget *parent, QtXmlParser *parser)
             pages.append(view->controls);
             channelIds->append(*view->bindings);
         }
-        g_sectionPageTable.append(pages);
+        AppendLiveLayoutSection(pages);
     }
 
     if (!pageViews->isEmpty()) {
@@ -46,6 +46,15 @@ GlueWidget::~GlueWidget()
 {
     delete pageViews;
     delete channelIds;
+}
+
+PageWindow *GlueWidget::ViewOf(const XmlControlList *controls) const
+{
+    for (PageWindow *view : qAsConst(*pageViews)) {
+        if (view->controls == controls)
+            return view;
+    }
+    return nullptr;
 }
 
 void GlueWidget::CreateNavigator()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "KVHost.h"
+#include "LiveLayout.h"
 
 class PageWindow;
 class QtXmlParser;
@@ -22,6 +23,8 @@ public:
     ~GlueWidget() override;
 
     void CreateNavigator();
+    // The page view whose control list this is, or null.
+    PageWindow *ViewOf(const XmlControlList *controls) const;
 
     QtXmlParser *parser;
     QList<PageWindow *> *pageViews;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTreeView>
 
 #include "GlueWidget.h"
@@ -196,6 +197,29 @@ void ShowText(XmlControl *control, const QByteArray &utf8)
         As<XmlQmlCarGauge>(control)->SetCurrentValue(float(LeadingDouble(utf8)));
 }
 
+// Holds a widget's updates while it lives, then schedules one update of the
+// widget with its children. A widget whose updates are off already is left
+// as it is.
+class UpdatesHeld {
+public:
+    explicit UpdatesHeld(QWidget *widget)
+        : m_widget(widget && widget->updatesEnabled() ? widget : nullptr)
+    {
+        if (m_widget)
+            m_widget->setUpdatesEnabled(false);
+    }
+    ~UpdatesHeld()
+    {
+        if (m_widget)
+            m_widget->setUpdatesEnabled(true);
+    }
+    UpdatesHeld(const UpdatesHeld &) = delete;
+    UpdatesHeld &operator=(const UpdatesHeld &) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
 } // namespace
 
 HWND PanelOwnerWindow()
@@ -256,6 +280,10 @@ void MainDialog::Refresh()
     XmlControlList *controls = CurrentPageControls();
     if (!controls)
         return;
+    // Some controls paint at once when their value changes (a progress bar
+    // whose text changes); held updates let the page reach the screen in one
+    // paint after all its controls have their values.
+    const UpdatesHeld held(glueWidget ? glueWidget->ViewOf(controls) : nullptr);
     for (XmlControl *control : qAsConst(*controls))
         RefreshControl(control);
 }

@@ -17,18 +17,6 @@ char *NewTextBuffer(const QString &text)
     return buffer;
 }
 
-bool HasId(const XmlControlRecord &record, const char *id)
-{
-    if (!id)
-        return false;
-    const size_t length = std::strlen(id);
-    for (const XmlAttr &attr : record.attrs) {
-        if (SameBytes(attr.name, "id", 2) && SameBytes(attr.value, id, length))
-            return true;
-    }
-    return false;
-}
-
 namespace {
 
 template <class Family> QWidget *FamilyWidget(XmlControl *control)
@@ -78,12 +66,6 @@ QWidget *GenericWidget(XmlControl *control)
             return row.widget(control);
     }
     return nullptr;
-}
-
-XmlControlList PageControls()
-{
-    const XmlControlList *controls = CurrentPageControls();
-    return controls ? *controls : XmlControlList();
 }
 
 } // namespace ScriptApi

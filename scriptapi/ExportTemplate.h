@@ -141,18 +141,12 @@ inline bool SameBytes(const QByteArray &bytes, const char *text, size_t length)
         && std::memcmp(bytes.constData(), text, length) == 0;
 }
 
-// True when an attribute named exactly "id" holds exactly the id. Every "id"
-// attribute counts; a null id matches nothing.
-bool HasId(const XmlControlRecord &record, const char *id);
-
-// The control of a family when it has the family's type string and the id.
-template <class Family> typename Family::Control *AsFamilyMatch(XmlControl *control, const char *id)
+// The control as a family's class when it has the family's type string.
+template <class Family> typename Family::Control *AsFamily(XmlControl *control)
 {
     if (!control || !control->record)
         return nullptr;
     if (!SameBytes(control->record->type, Family::type, sizeof(Family::type) - 1))
-        return nullptr;
-    if (!HasId(*control->record, id))
         return nullptr;
     return dynamic_cast<typename Family::Control *>(control);
 }
@@ -161,17 +155,14 @@ template <class Family> typename Family::Control *AsFamilyMatch(XmlControl *cont
 // null for a type without a row (the rich-text editor and the car gauges).
 QWidget *GenericWidget(XmlControl *control);
 
-// The control list of the page shown, copied, or an empty list.
-XmlControlList PageControls();
-
 // Family lookup, first match: the operation gets (control, widget).
 template <class Family, class Word, class Op>
 typename Result<Word>::Type FirstMatch(const char *id, Op op)
 {
     return CallOnGuiThread([&]() -> typename Result<Word>::Type {
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        for (XmlControl *candidate : PageControls()) {
-            auto *control = AsFamilyMatch<Family>(candidate, id);
+        for (XmlControl *candidate : CurrentPageControlsWithId(id)) {
+            auto *control = AsFamily<Family>(candidate);
             if (!control)
                 continue;
             auto *widget = control->DisplayWidget();
@@ -189,8 +180,8 @@ template <class Family, class Word, class Op> void EveryMatch(const char *id, Op
     static_assert(std::is_same_v<Word, Void>, "every-match exports have no result");
     CallOnGuiThread([&] {
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        for (XmlControl *candidate : PageControls()) {
-            auto *control = AsFamilyMatch<Family>(candidate, id);
+        for (XmlControl *candidate : CurrentPageControlsWithId(id)) {
+            auto *control = AsFamily<Family>(candidate);
             if (!control)
                 continue;
             if (auto *widget = control->DisplayWidget())
@@ -205,9 +196,7 @@ template <class Word, class Op> typename Result<Word>::Type GenericMatch(const c
 {
     return CallOnGuiThread([&]() -> typename Result<Word>::Type {
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        for (XmlControl *candidate : PageControls()) {
-            if (!candidate || !candidate->record || !HasId(*candidate->record, id))
-                continue;
+        for (XmlControl *candidate : CurrentPageControlsWithId(id)) {
             if (QWidget *widget = GenericWidget(candidate))
                 return Finish<Word>(op, widget);
         }
