@@ -2,11 +2,14 @@
 // control of the page shown) on pages of 50, 500 and 5000 controls, through
 // the built plug-in: its runner, the hand-over to the GUI thread waiting in
 // its event loop, and the page's lookup. Anchors, from the same script: a Qt
-// BlockingQueuedConnection round trip and a plain ctypes call.
+// BlockingQueuedConnection round trip and a plain ctypes call. Then the same
+// export called on the GUI thread itself, where it runs at once: the lookup
+// and the operation without the hand-over, against the script's call.
 //
 //   export_bench
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <map>
+#include <vector>
 
 #include "HostInstall.h"
 #include "PluginLoader.h"
@@ -94,6 +98,26 @@ std::map<QByteArray, Figures> WaitForResult(const QString &path)
     return rows;
 }
 
+// Per-call figures of SliderValue called on the GUI thread, over blocks of
+// 100 calls.
+Figures OnGuiThread(const PluginLoader &plugin)
+{
+    using SliderValueCall = int (*)(const char *);
+    const auto sliderValue = reinterpret_cast<SliderValueCall>(plugin.symbol("SliderValue"));
+    if (!sliderValue)
+        return {};
+    std::vector<double> samples;
+    volatile int sink = 0;
+    for (int block = 0; block < 200; ++block) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int call = 0; call < 100; ++call)
+            sink = sink + sliderValue("target");
+        samples.push_back(double(timer.nsecsElapsed()) / 100.0 / 1000.0);
+    }
+    return Summarise(samples);
+}
+
 void Print(const char *label, const Figures &ours, const Figures &anchor)
 {
     PrintAgainst(label, ours, anchor, "us");
@@ -132,6 +156,7 @@ int main(int argc, char **argv)
 
     std::printf("per-call figures over blocks of 100 calls from the script's worker\n");
     Figures first {};
+    Figures firstOnGuiThread {};
     for (int count : {50, 500, 5000}) {
         const QByteArray modelId = "E" + QByteArray::number(count);
         const QString result = WriteModel(documents, modelId, count);
@@ -148,6 +173,14 @@ int main(int argc, char **argv)
             first = rows["SliderValue"];
         else
             Print((label + " vs 50 controls").constData(), rows["SliderValue"], first);
+        const Figures onGuiThread = OnGuiThread(plugin);
+        const QByteArray guiLabel = "SliderValue on the GUI thread, " + QByteArray::number(count)
+                + " controls";
+        Print((guiLabel + " vs the script's call").constData(), onGuiThread, rows["SliderValue"]);
+        if (count == 50)
+            firstOnGuiThread = onGuiThread;
+        else
+            Print((guiLabel + " vs 50 controls").constData(), onGuiThread, firstOnGuiThread);
         plugin.targetDisconnected();
         QEventLoop settle;
         QTimer::singleShot(200, &settle, &QEventLoop::quit);

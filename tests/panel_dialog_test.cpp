@@ -2,10 +2,13 @@
 // the page shown, the teardown, the re-layout and the layout manager face.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDial>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QLCDNumber>
 #include <QLabel>
@@ -272,6 +275,72 @@ TEST_F(PanelTest, RefreshWithoutPagesOrWindowDoesNothing)
     g_mainDialog->Refresh();
     EXPECT_EQ(g_formatCalls, 0);
     EXPECT_TRUE(recording.calls.size() > 0); // the teardown's unregistering
+}
+
+// The widgets painted while it lives.
+class PaintWatch : public QObject {
+public:
+    PaintWatch() { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.append(watched);
+        return false;
+    }
+
+    QObjectList painted;
+};
+
+// Runs the event loop until a round paints nothing.
+void SettlePainting()
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        PaintWatch watch;
+        QCoreApplication::processEvents();
+        if (watch.painted.isEmpty() || timer.elapsed() > 5000)
+            return;
+    }
+}
+
+TEST_F(PanelTest, RefreshPaintsThePageOnlyOnceEveryControlHasItsValue)
+{
+    recording.addChannel("a", 1.f);
+    recording.addChannel("b", 2.f);
+    g_formatted["a"] = "42.9 %";
+    g_formatted["b"] = "7 %";
+    Open({{"s",
+           {{"p",
+             {{"progressbar", "0 0 80 30", {{"read_channel", "a"}}},
+              {"text", "0 40 80 30", {{"read_channel", "a"}}},
+              {"progressbar", "0 80 80 30", {{"read_channel", "b"}}}}}}}});
+    SettlePainting();
+    QList<int> values;
+    for (int i : {0, 2}) {
+        QObject::connect(As<QProgressBar>(ControlAt(i)), &QProgressBar::valueChanged,
+                         [&values](int value) { values.append(value); });
+    }
+
+    {
+        // A progress bar whose text changes would paint at once.
+        PaintWatch during;
+        g_mainDialog->Refresh();
+        EXPECT_TRUE(during.painted.isEmpty());
+    }
+    EXPECT_EQ(values, (QList<int>{42, 7}));
+    QWidget *view = g_mainDialog->glueWidget->currentPage;
+    EXPECT_TRUE(view->updatesEnabled());
+
+    PaintWatch after;
+    SettlePainting();
+    for (int i : {0, 1, 2}) {
+        auto *control = dynamic_cast<QWidget *>(ControlAt(i));
+        EXPECT_TRUE(control->updatesEnabled()) << i;
+        EXPECT_TRUE(after.painted.contains(control)) << i;
+    }
 }
 
 // ---------------------------------------------------------------- teardown

@@ -3,12 +3,17 @@
 // and a closed panel leaves the exports nothing to reach.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "ButtonExports.h"
+#include "GlueWidget.h"
 #include "LiveLayout.h"
 #include "MainDialog.h"
 #include "MenuCommands.h"
@@ -47,10 +52,11 @@ protected:
         g_layoutFolder.clear();
     }
 
-    void Open(const LayoutControl &control)
+    void Open(const LayoutControl &control) { Open({ { "s", { { "p", { control } } } } }); }
+
+    void Open(const QList<LayoutSection> &sections)
     {
-        const QString path
-            = WriteLayout(folder.path() + "/layout", "M", { { "s", { { "p", { control } } } } });
+        const QString path = WriteLayout(folder.path() + "/layout", "M", sections);
         auto *parser = new QtXmlParser;
         ASSERT_TRUE(parser->Parse(path.toUtf8()));
         g_mainDialog = new MainDialog;
@@ -100,6 +106,39 @@ TEST_F(BoundControlTest, ScriptValueLastsUntilTheNextRefreshAndEndsWithThePanel)
         delete g_mainDialog;
         g_mainDialog = nullptr;
     }
+}
+
+QString ButtonCaption(int page, int index)
+{
+    return dynamic_cast<QPushButton *>(LiveLayoutControls(0, page)->at(index))->text();
+}
+
+TEST_F(BoundControlTest, ExportsReachThePageTheNavigatorShows)
+{
+    Open({ { "s",
+        { { "p1",
+              { { "button", "0 0 80 30", { { "id", "ok" }, { "caption", "one" } } },
+                  { "button", "0 40 80 30", { { "id", "ok" }, { "id", "ok" }, { "caption", "two" } } } } },
+            { "p2",
+                { { "text", "0 0 80 30", { { "id", "ok" } } },
+                    { "button", "0 40 80 30", { { "id", "ok" }, { "caption", "three" } } } } } } } });
+
+    EXPECT_EQ(Take(ButtonText("ok")), "one");
+    ButtonSetText("ok", "every");
+    EXPECT_EQ(ButtonCaption(0, 0), "every");
+    EXPECT_EQ(ButtonCaption(0, 1), "every");
+    EXPECT_EQ(ButtonCaption(1, 1), "three");
+
+    QTreeView *navigator = g_mainDialog->glueWidget->navigator;
+    const QModelIndex section = navigator->model()->index(0, 0);
+    g_mainDialog->glueWidget->OnNavigatorChanged(navigator->model()->index(1, 0, section));
+    EXPECT_EQ(Take(ButtonText("ok")), "three");
+    ButtonSetText("ok", "second page");
+    EXPECT_EQ(ButtonCaption(0, 0), "every");
+    EXPECT_EQ(ButtonCaption(1, 1), "second page");
+
+    g_mainDialog->DestroyWindow();
+    EXPECT_EQ(Take(ButtonText("ok")), "");
 }
 
 } // namespace

@@ -135,6 +135,22 @@ TEST(FamilyLookup, FirstMatchAndEveryMatch)
     EXPECT_EQ(Button(second)->text(), QString("both"));
 }
 
+TEST(FamilyLookup, PageChangedSinceTheLastCall)
+{
+    ScriptPage page;
+    XmlControl *text = page.AddWithId("text", "ok");
+    EXPECT_EQ(Take(ButtonText("ok")), "");
+
+    // A button added, then the label taken out: each call sees the page as it is.
+    XmlControl *button = page.Add("button", { { "id", "ok" }, { "caption", "later" } });
+    EXPECT_EQ(Take(ButtonText("ok")), "later");
+    page.controls.removeOne(text);
+    SetEnabled("ok", 0);
+    EXPECT_FALSE(Button(button)->isEnabled());
+    EXPECT_TRUE(ScriptPage::Shown<XmlQText>(text)->isEnabled());
+    delete text;
+}
+
 struct IdCase
 {
     const char *name;
