@@ -410,12 +410,27 @@ TEST_F(CanvasTest, CopyAndPasteMakeAStaircaseWithTheSourcesValues)
 
 TEST_F(CanvasTest, PasteThatWouldNotFitGoesToTheCorner)
 {
-    add("text", QPoint(160, 100));
-    canvas->OnCopy();
-    canvas->pastePoint = QPoint(160, 100);
-    canvas->OnPaste();
-    EXPECT_EQ(canvas->components.last()->pos(), QPoint(1, 1));
-    EXPECT_EQ(canvas->pastePoint, QPoint(1, 1));
+    // A 150 x 35 label on the 320 x 480 canvas; the paste lands 20 pixels on.
+    struct Case
+    {
+        QPoint pastePoint;
+        QPoint expected;
+    } cases[] = {
+        { { 160, 100 }, { 1, 1 } },
+        { { 150, 100 }, { 170, 120 } }, // right edge exactly on the canvas's
+        { { 151, 100 }, { 1, 1 } },
+        { { 10, 425 }, { 30, 445 } }, // bottom edge exactly on the canvas's
+        { { 10, 426 }, { 1, 1 } },
+    };
+    for (const Case &c : cases) {
+        add("text", QPoint(160, 100));
+        canvas->OnCopy();
+        canvas->pastePoint = c.pastePoint;
+        canvas->OnPaste();
+        EXPECT_EQ(canvas->components.last()->pos(), c.expected)
+            << c.pastePoint.x() << "," << c.pastePoint.y();
+        EXPECT_EQ(canvas->pastePoint, c.expected);
+    }
 }
 
 TEST_F(CanvasTest, DeletingTheCopiedControlsLeavesNothingToPaste)
@@ -470,10 +485,18 @@ TEST_F(CanvasTest, ArrowKeysMoveTheSelectionWithinTheCanvas)
         QPoint expected;
     } cases[] = {
         { { 5, 50 }, Qt::Key_Left, { 1, 50 } },
+        { { 10, 50 }, Qt::Key_Left, { 1, 50 } },
         { { 50, 50 }, Qt::Key_Left, { 40, 50 } },
         { { 165, 50 }, Qt::Key_Right, { 169, 50 } },
+        { { 50, 50 }, Qt::Key_Right, { 60, 50 } },
+        { { 158, 50 }, Qt::Key_Right, { 168, 50 } },
+        { { 159, 50 }, Qt::Key_Right, { 169, 50 } }, // the step ends on the limit
         { { 50, 5 }, Qt::Key_Up, { 50, 1 } },
+        { { 50, 10 }, Qt::Key_Up, { 50, 1 } },
         { { 50, 440 }, Qt::Key_Down, { 50, 444 } },
+        { { 50, 50 }, Qt::Key_Down, { 50, 60 } },
+        { { 50, 433 }, Qt::Key_Down, { 50, 443 } },
+        { { 50, 434 }, Qt::Key_Down, { 50, 444 } },
     };
     for (const Case &c : cases) {
         ExportComponent *component = add("text", c.at);

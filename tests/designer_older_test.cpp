@@ -302,4 +302,15 @@ TEST_F(OlderTest, CanvasPressKeepsTheSelectionAndRaisesThePlaceholder)
     EXPECT_EQ(designer->canvases.at(0)->menu, nullptr);
 }
 
+TEST_F(OlderTest, ArrowKeysMoveNothing)
+{
+    ExportComponent *label
+        = designer->canvases.at(0)->AddComponent(QStringLiteral("text"), QPoint(50, 50));
+    label->SetSelected(true);
+    for (int key : { Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down }) {
+        KeyOn(label, key);
+        EXPECT_EQ(label->pos(), QPoint(50, 50)) << key;
+    }
+}
+
 } // namespace
