@@ -348,6 +348,28 @@ TEST_F(DialogsTest, LayerPlacementIsNoUserMove)
     EXPECT_EQ(rect.bottom - rect.top, 700);
 }
 
+TEST_F(DialogsTest, LayerPlacementKeepsWhatItsFlagsExclude)
+{
+    TestPanel *panel = openPanel();
+    const UINT quiet = SWP_NOZORDER | SWP_NOACTIVATE;
+    panel->SetWindowPos(nullptr, 40, 50, 800, 700, quiet);
+    RECT before {};
+    panel->GetWindowRect(&before);
+    panel->SetWindowPos(nullptr, 0, 0, 600, 500, SWP_NOMOVE | quiet);
+    RECT rect {};
+    panel->GetWindowRect(&rect);
+    EXPECT_EQ(rect.left, before.left);
+    EXPECT_EQ(rect.top, before.top);
+    EXPECT_EQ(rect.right - rect.left, 600);
+    EXPECT_EQ(rect.bottom - rect.top, 500);
+    panel->SetWindowPos(nullptr, 70, 80, 0, 0, SWP_NOSIZE | quiet);
+    panel->GetWindowRect(&rect);
+    EXPECT_EQ(rect.left, before.left + 30);
+    EXPECT_EQ(rect.top, before.top + 30);
+    EXPECT_EQ(rect.right - rect.left, 600);
+    EXPECT_EQ(rect.bottom - rect.top, 500);
+}
+
 // ---------------------------------------------------------------- lost target
 
 TEST_F(DialogsTest, TargetDisconnectedClosesOpenDesignerThenNotifies)

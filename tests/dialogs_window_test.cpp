@@ -189,6 +189,38 @@ TEST_F(WindowLayerTest, PlacementAndRectangles)
     DestroyWindow(window.hwnd);
 }
 
+TEST_F(WindowLayerTest, PlacementFlagsKeepThePositionOrTheSize)
+{
+    struct Case
+    {
+        const char *name;
+        UINT flags;
+        QRect expected;
+        std::vector<std::string> messages;
+    } cases[] = {
+        { "no move", SWP_NOMOVE, { 30, 40, 400, 250 }, { "proc 5 0" } },
+        { "no size", SWP_NOSIZE, { 70, 80, 300, 200 }, { "proc 3 0" } },
+        { "neither", SWP_NOMOVE | SWP_NOSIZE, { 30, 40, 300, 200 }, {} },
+        { "both", 0, { 70, 80, 400, 250 }, { "proc 5 0", "proc 3 0" } },
+    };
+    for (const Case &c : cases) {
+        OwnWindow window;
+        window.widget->show();
+        ASSERT_TRUE(SetWindowPos(window.hwnd, nullptr, 30, 40, 300, 200, SWP_NOZORDER));
+        g_log.clear();
+        ASSERT_TRUE(SetWindowPos(
+            window.hwnd, nullptr, 70, 80, 400, 250, c.flags | SWP_NOZORDER | SWP_NOACTIVATE));
+        RECT rect {};
+        ASSERT_TRUE(GetWindowRect(window.hwnd, &rect));
+        EXPECT_EQ(rect.left, c.expected.x()) << c.name;
+        EXPECT_EQ(rect.top, c.expected.y()) << c.name;
+        EXPECT_EQ(rect.right - rect.left, c.expected.width()) << c.name;
+        EXPECT_EQ(rect.bottom - rect.top, c.expected.height()) << c.name;
+        EXPECT_EQ(g_log, c.messages) << c.name;
+        DestroyWindow(window.hwnd);
+    }
+}
+
 TEST_F(WindowLayerTest, TextsOfWindowsAndControls)
 {
     OwnWindow window;
