@@ -2,71 +2,45 @@
 
 #include <QByteArray>
 
-#include "XmlQButton.h"
-#include "XmlQCarGauge.h"
-#include "XmlQCheckBox.h"
-#include "XmlQComboBox.h"
-#include "XmlQDial.h"
-#include "XmlQEdit.h"
-#include "XmlQGauge.h"
-#include "XmlQGroupBox.h"
-#include "XmlQLCD.h"
-#include "XmlQProgressBar.h"
-#include "XmlQRichTextEdit.h"
-#include "XmlQSlider.h"
-#include "XmlQSpinBox.h"
-#include "XmlQSwitch.h"
-#include "XmlQTable.h"
-#include "XmlQText.h"
-#include "XmlRadioBtn.h"
-#include "XmlQmlCarGauge.h"
+#include "ControlClasses.h"
 
 namespace {
 
-typedef XmlControl *(*ControlMaker)(QWidget *, XmlControlRecord *, KVChannelRecord **);
+typedef XmlControl *(*ControlMaker)(QWidget *, XmlControlRecord *);
 
 template <class T>
-XmlControl *Make(QWidget *pageView, XmlControlRecord *record, KVChannelRecord **)
+XmlControl *Make(QWidget *pageView, XmlControlRecord *record)
 {
     return new T(pageView, record);
-}
-
-template <class T>
-XmlControl *MakeBound(QWidget *pageView, XmlControlRecord *record,
-                      KVChannelRecord **channelInfo)
-{
-    T *control = new T(pageView, record);
-    if (channelInfo)
-        *channelInfo = control->channelInfo;
-    return control;
 }
 
 struct ControlType {
     const char *type;
     ControlMaker make;
+    bool refreshed;
 };
 
-// In the order the types are tried.
+#define KV_REFRESHED_Refreshed true
+#define KV_REFRESHED_NotRefreshed false
+#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, family, generic, designer)            \
+    { typeString, Make<ControlClass>, KV_REFRESHED_##refresh },
+
 const ControlType kControlTypes[] = {
-    { "text", MakeBound<XmlQText> },
-    { "button", Make<XmlQButton> },
-    { "combobox", MakeBound<XmlQComboBox> },
-    { "checkbox", Make<XmlQCheckBox> },
-    { "groupbox", Make<XmlQGroupBox> },
-    { "slider", MakeBound<XmlQSlider> },
-    { "spinbox", MakeBound<XmlQSpinBox> },
-    { "dial", MakeBound<XmlQDial> },
-    { "switch", Make<XmlQSwitch> },
-    { "lcd", MakeBound<XmlQLCD> },
-    { "editbox", MakeBound<XmlQEdit> },
-    { "gauge", MakeBound<XmlQGauge> },
-    { "progressbar", MakeBound<XmlQProgressBar> },
-    { "table", Make<XmlQTable> },
-    { "richeditbox", MakeBound<XmlQRichTextEdit> },
-    { "radiobutton", Make<XmlRadioBtn> },
-    { "cargauge", MakeBound<XmlQCarGauge> },
-    { "qmlcargauge", MakeBound<XmlQmlCarGauge> },
+#include "ControlTypes.table"
 };
+
+#undef KV_CONTROL_TYPE
+#undef KV_REFRESHED_Refreshed
+#undef KV_REFRESHED_NotRefreshed
+
+const ControlType *FindType(const QByteArray &type)
+{
+    for (const ControlType &entry : kControlTypes) {
+        if (type == entry.type)
+            return &entry;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -77,10 +51,17 @@ XmlControl *CreateControl(QWidget *pageView, XmlControlRecord *record,
         *channelInfo = nullptr;
     if (!record)
         return nullptr;
-    for (const ControlType &entry : kControlTypes) {
-        if (record->type != QByteArray(entry.type))
-            continue;
-        return entry.make(pageView, record, channelInfo);
-    }
-    return nullptr;
+    const ControlType *entry = FindType(record->type);
+    if (!entry)
+        return nullptr;
+    XmlControl *control = entry->make(pageView, record);
+    if (channelInfo)
+        *channelInfo = control->channelInfo;
+    return control;
+}
+
+bool IsRefreshedType(const QByteArray &type)
+{
+    const ControlType *entry = FindType(type);
+    return entry && entry->refreshed;
 }

@@ -2,6 +2,7 @@
 #ifndef CONTROL_FACTORY_H
 #define CONTROL_FACTORY_H
 
+class QByteArray;
 class QWidget;
 class XmlControl;
 struct XmlControlRecord;
@@ -13,5 +14,9 @@ struct KVChannelRecord;
 // "read_channel", and null for every other type.
 XmlControl *CreateControl(QWidget *pageView, XmlControlRecord *record,
                           KVChannelRecord **channelInfo);
+
+// Whether the panel's refresh shows channel values in controls of the type
+// (compared exactly).
+bool IsRefreshedType(const QByteArray &type);
 
 #endif // CONTROL_FACTORY_H

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <climits>
+
 #include "KVHost.h"
 #include "ScriptEngine.h"
 #include "ScriptoraGlobals.h"
@@ -35,6 +37,8 @@ void XmlControl::RunEvent(const char *eventAttributeName)
     const QByteArray functionName = function.toUtf8();
     RunScriptFunction(moduleName.constData(), functionName.constData());
 }
+
+void XmlControl::ShowChannelText(const QByteArray &) { }
 
 namespace {
 
@@ -82,6 +86,74 @@ void BindChannel(const QByteArray &channelName, bool read, KVChannelRecord **cha
     if (item)
         item->Release();
 }
+
+namespace ChannelText {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+} // namespace
+
+int LeadingInt(const QByteArray &text)
+{
+    int i = 0;
+    while (i < text.size() && IsSpace(text.at(i)))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == '+' || text.at(i) == '-'))
+        negative = text.at(i++) == '-';
+    long long value = 0;
+    for (; i < text.size() && IsDigit(text.at(i)); ++i) {
+        value = value * 10 + (text.at(i) - '0');
+        if (value > INT_MAX)
+            return negative ? INT_MIN : INT_MAX;
+    }
+    return int(negative ? -value : value);
+}
+
+double LeadingDouble(const QByteArray &text)
+{
+    int i = 0;
+    while (i < text.size() && IsSpace(text.at(i)))
+        ++i;
+    const int start = i;
+    if (i < text.size() && (text.at(i) == '+' || text.at(i) == '-'))
+        ++i;
+    int digits = 0;
+    for (; i < text.size() && IsDigit(text.at(i)); ++i)
+        ++digits;
+    if (i + 1 < text.size() && text.at(i) == '.' && IsDigit(text.at(i + 1))) {
+        for (++i; i < text.size() && IsDigit(text.at(i)); ++i)
+            ++digits;
+    }
+    if (digits == 0)
+        return 0.0;
+    int end = i;
+    if (i < text.size() && (text.at(i) == 'e' || text.at(i) == 'E')) {
+        int j = i + 1;
+        if (j < text.size() && (text.at(j) == '+' || text.at(j) == '-'))
+            ++j;
+        if (j < text.size() && IsDigit(text.at(j))) {
+            while (j < text.size() && IsDigit(text.at(j)))
+                ++j;
+            end = j;
+        }
+    }
+    bool ok = false;
+    const double value = text.mid(start, end - start).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+} // namespace ChannelText
 
 namespace XmlAttrValue {
 

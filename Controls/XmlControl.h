@@ -1,4 +1,5 @@
-// What every control class shares: its record and the event lookup.
+// What every control class shares: its record, the event lookup and the
+// channel value the panel's refresh shows in it.
 #ifndef XML_CONTROL_H
 #define XML_CONTROL_H
 
@@ -23,14 +24,31 @@ public:
     // GetEvent, then the script call it names (the slots' one body).
     void RunEvent(const char *eventAttributeName);
 
+    // Shows the host's formatted channel value (UTF-8) in the control; the
+    // refresh calls it for the types marked Refreshed in ControlTypes.table.
+    virtual void ShowChannelText(const QByteArray &utf8);
+
     XmlControlRecord *record;
     QString function;
     QString module;
+    // The host's record of the "read_channel" channel; null until an
+    // allocation succeeds, and always for the types that read no channel.
+    KVChannelRecord *channelInfo = nullptr;
 };
 
 // Registers a channel with the host; when read is true also allocates its
 // channel information into channelInfo.
 void BindChannel(const QByteArray &channelName, bool read, KVChannelRecord **channelInfo);
+
+// How the refresh reads a formatted channel value.
+namespace ChannelText {
+// Leading blanks, a sign and the longest run of digits; 0 without digits.
+// Values beyond the int range stop at its ends.
+int LeadingInt(const QByteArray &text);
+// The longest leading decimal number (sign, digits, point and digits,
+// exponent); 0 when there is none.
+double LeadingDouble(const QByteArray &text);
+} // namespace ChannelText
 
 // Attribute value conventions shared by the attribute readers.
 namespace XmlAttrValue {

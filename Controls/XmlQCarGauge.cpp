@@ -39,6 +39,17 @@ XmlQCarGauge::XmlQCarGauge(QWidget *parent, XmlControlRecord *record)
 
 XmlQCarGauge::~XmlQCarGauge() = default;
 
+void XmlQCarGauge::ShowChannelText(const QByteArray &utf8)
+{
+    double value = ChannelText::LeadingDouble(utf8);
+    if (value > maximum)
+        value = maximum;
+    if (value < minimum)
+        value = minimum;
+    currentValue = value;
+    update();
+}
+
 void XmlQCarGauge::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

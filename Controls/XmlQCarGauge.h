@@ -17,6 +17,8 @@ public:
     XmlQCarGauge(QWidget *parent, XmlControlRecord *record);
     ~XmlQCarGauge() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QWidget *DisplayWidget() { return this; }
 
     // Without a "range" the gauge reads 0 to 100 with no zones.
@@ -27,7 +29,6 @@ public:
     double highValue = 0;
     double currentValue = 0;
     QString caption;
-    KVChannelRecord *channelInfo = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

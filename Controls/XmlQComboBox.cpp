@@ -17,6 +17,11 @@ XmlQComboBox::XmlQComboBox(QWidget *parent, XmlControlRecord *record)
 
 XmlQComboBox::~XmlQComboBox() = default;
 
+void XmlQComboBox::ShowChannelText(const QByteArray &utf8)
+{
+    setItemText(0, QString::fromUtf8(utf8));
+}
+
 void XmlQComboBox::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

@@ -13,10 +13,11 @@ public:
     XmlQComboBox(QWidget *parent, XmlControlRecord *record);
     ~XmlQComboBox() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QComboBox *DisplayWidget() { return this; }
 
     QStringList items;
-    KVChannelRecord *channelInfo = nullptr;
 
 public slots:
     void OnActivate(int index);

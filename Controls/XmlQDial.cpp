@@ -20,6 +20,11 @@ XmlQDial::XmlQDial(QWidget *parent, XmlControlRecord *record)
 
 XmlQDial::~XmlQDial() = default;
 
+void XmlQDial::ShowChannelText(const QByteArray &utf8)
+{
+    DisplayWidget()->setValue(ChannelText::LeadingInt(utf8));
+}
+
 void XmlQDial::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

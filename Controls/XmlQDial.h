@@ -13,13 +13,14 @@ public:
     XmlQDial(QWidget *parent, XmlControlRecord *record);
     ~XmlQDial() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QDial *DisplayWidget() const { return displayWidget; }
 
     double rangeMin = 0;
     double rangeMax = 100;
     double rangeStep = 1;
     QDial *displayWidget = nullptr;
-    KVChannelRecord *channelInfo = nullptr;
 
 public slots:
     void OnValueChange(int value);

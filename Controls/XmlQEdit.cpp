@@ -22,6 +22,11 @@ XmlQEdit::XmlQEdit(QWidget *parent, XmlControlRecord *record)
 
 XmlQEdit::~XmlQEdit() = default;
 
+void XmlQEdit::ShowChannelText(const QByteArray &utf8)
+{
+    DisplayWidget()->setText(QString::fromUtf8(utf8));
+}
+
 void XmlQEdit::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

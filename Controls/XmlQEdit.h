@@ -15,10 +15,11 @@ public:
     XmlQEdit(QWidget *parent, XmlControlRecord *record);
     ~XmlQEdit() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QLineEdit *DisplayWidget() const { return displayWidget; }
 
     QLineEdit *displayWidget = nullptr;
-    KVChannelRecord *channelInfo = nullptr;
     std::optional<QColor> txtColor;
     std::optional<QColor> bkgColor;
 

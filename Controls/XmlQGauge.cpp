@@ -17,6 +17,17 @@ XmlQGauge::XmlQGauge(QWidget *parent, XmlControlRecord *record)
 
 XmlQGauge::~XmlQGauge() = default;
 
+void XmlQGauge::ShowChannelText(const QByteArray &utf8)
+{
+    int value = ChannelText::LeadingInt(utf8);
+    if (value < minimum())
+        value = minimum();
+    else if (value > maximum())
+        value = maximum();
+    setValue(value);
+    update();
+}
+
 void XmlQGauge::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

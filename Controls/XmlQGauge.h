@@ -12,9 +12,10 @@ public:
     XmlQGauge(QWidget *parent, XmlControlRecord *record);
     ~XmlQGauge() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QtSvgDialGauge *DisplayWidget() { return this; }
 
-    KVChannelRecord *channelInfo = nullptr;
     double rangeMax = 100;
     double rangeMin = 0;
 

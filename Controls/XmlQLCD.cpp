@@ -25,6 +25,11 @@ XmlQLCD::XmlQLCD(QWidget *parent, XmlControlRecord *record)
 
 XmlQLCD::~XmlQLCD() = default;
 
+void XmlQLCD::ShowChannelText(const QByteArray &utf8)
+{
+    DisplayWidget()->display(QString::fromUtf8(utf8));
+}
+
 void XmlQLCD::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

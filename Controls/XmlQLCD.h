@@ -14,12 +14,13 @@ public:
     XmlQLCD(QWidget *parent, XmlControlRecord *record);
     ~XmlQLCD() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QLCDNumber *DisplayWidget() const { return displayWidget; }
 
     QColor txtColor = QColor(0, 0, 0);
     QColor bkgColor = QColor(102, 204, 0);
     QLCDNumber *displayWidget = nullptr;
-    KVChannelRecord *channelInfo = nullptr;
 
 public slots:
     void OnOverflow();

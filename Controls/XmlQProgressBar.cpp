@@ -13,6 +13,11 @@ XmlQProgressBar::XmlQProgressBar(QWidget *parent, XmlControlRecord *record)
 
 XmlQProgressBar::~XmlQProgressBar() = default;
 
+void XmlQProgressBar::ShowChannelText(const QByteArray &utf8)
+{
+    setValue(ChannelText::LeadingInt(utf8));
+}
+
 void XmlQProgressBar::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

@@ -13,11 +13,12 @@ public:
     XmlQProgressBar(QWidget *parent, XmlControlRecord *record);
     ~XmlQProgressBar() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QProgressBar *DisplayWidget() { return this; }
 
     int32_t rangeMin = 0;
     int32_t rangeMax = 100;
-    KVChannelRecord *channelInfo = nullptr;
 
 public slots:
     void OnValueChange(int value);

@@ -18,6 +18,11 @@ XmlQRichTextEdit::XmlQRichTextEdit(QWidget *parent, XmlControlRecord *record)
 
 XmlQRichTextEdit::~XmlQRichTextEdit() = default;
 
+void XmlQRichTextEdit::ShowChannelText(const QByteArray &utf8)
+{
+    DisplayWidget()->setPlainText(QString::fromUtf8(utf8));
+}
+
 void XmlQRichTextEdit::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

@@ -15,10 +15,11 @@ public:
     XmlQRichTextEdit(QWidget *parent, XmlControlRecord *record);
     ~XmlQRichTextEdit() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QTextEdit *DisplayWidget() const { return displayWidget; }
 
     QTextEdit *displayWidget = nullptr;
-    KVChannelRecord *channelInfo = nullptr;
     std::optional<QColor> txtColor;
     std::optional<QColor> bkgColor;
 

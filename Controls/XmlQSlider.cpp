@@ -18,6 +18,11 @@ XmlQSlider::XmlQSlider(QWidget *parent, XmlControlRecord *record)
 
 XmlQSlider::~XmlQSlider() = default;
 
+void XmlQSlider::ShowChannelText(const QByteArray &utf8)
+{
+    DisplayWidget()->setValue(ChannelText::LeadingInt(utf8));
+}
+
 void XmlQSlider::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

@@ -13,13 +13,14 @@ public:
     XmlQSlider(QWidget *parent, XmlControlRecord *record);
     ~XmlQSlider() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QSlider *DisplayWidget() const { return displayWidget; }
 
     double rangeMin = 0;
     double rangeMax = 100;
     double rangeStep = 1;
     QSlider *displayWidget = nullptr;
-    KVChannelRecord *channelInfo = nullptr;
 
 public slots:
     void OnValueChange(int value);

@@ -23,6 +23,11 @@ XmlQSpinBox::XmlQSpinBox(QWidget *parent, XmlControlRecord *record)
 
 XmlQSpinBox::~XmlQSpinBox() = default;
 
+void XmlQSpinBox::ShowChannelText(const QByteArray &utf8)
+{
+    DisplayWidget()->setValue(ChannelText::LeadingDouble(utf8));
+}
+
 void XmlQSpinBox::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

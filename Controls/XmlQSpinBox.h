@@ -14,13 +14,14 @@ public:
     XmlQSpinBox(QWidget *parent, XmlControlRecord *record);
     ~XmlQSpinBox() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QDoubleSpinBox *DisplayWidget() const { return displayWidget; }
 
     double rangeMin = 0;
     double rangeMax = 100;
     double rangeStep = 1;
     QDoubleSpinBox *displayWidget = nullptr;
-    KVChannelRecord *channelInfo = nullptr;
 
 public slots:
     void OnvalueChange(double value);

@@ -16,6 +16,11 @@ XmlQText::XmlQText(QWidget *parent, XmlControlRecord *record)
 
 XmlQText::~XmlQText() = default;
 
+void XmlQText::ShowChannelText(const QByteArray &utf8)
+{
+    setText(QString::fromUtf8(utf8));
+}
+
 void XmlQText::ReadAttributes()
 {
     for (const XmlAttr &attr : record->attrs) {

@@ -14,11 +14,12 @@ public:
     XmlQText(QWidget *parent, XmlControlRecord *record);
     ~XmlQText() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QLabel *DisplayWidget() { return this; }
 
     std::optional<QColor> txtColor;
     QString caption;
-    KVChannelRecord *channelInfo = nullptr;
 
 private:
     void ReadAttributes();

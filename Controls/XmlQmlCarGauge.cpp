@@ -116,6 +116,11 @@ XmlQmlCarGauge::~XmlQmlCarGauge()
     delete container;
 }
 
+void XmlQmlCarGauge::ShowChannelText(const QByteArray &utf8)
+{
+    SetCurrentValue(float(ChannelText::LeadingDouble(utf8)));
+}
+
 void XmlQmlCarGauge::ReadAttributes()
 {
     backGroundColor = palette().color(backgroundRole()).name();

@@ -49,6 +49,8 @@ public:
     XmlQmlCarGauge(QWidget *parent, XmlControlRecord *record);
     ~XmlQmlCarGauge() override;
 
+    void ShowChannelText(const QByteArray &utf8) override;
+
     QWidget *DisplayWidget() { return this; }
     // The view showing the scene; owned through its window container.
     XmlQmlCarGaugeView *QuickView() const { return view; }
@@ -73,8 +75,6 @@ public:
 
     // Held within minimum and maximum (the minimum winning); always announced.
     void SetCurrentValue(float v);
-
-    KVChannelRecord *channelInfo = nullptr;
 
 signals:
     void ValueChanged();

@@ -38,23 +38,16 @@ template <class Family> constexpr GenericRow Row()
 }
 
 // The types the generic exports handle, and the widget of each.
+#define KV_GENERIC_ROW_Generic(Family) Row<Family>(),
+#define KV_GENERIC_ROW_NotGeneric(Family)
+#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, Family, generic, designer)            \
+    KV_GENERIC_ROW_##generic(Family)
 const GenericRow kGenericDispatch[] = {
-    Row<EditFamily>(),
-    Row<TextFamily>(),
-    Row<ButtonFamily>(),
-    Row<ComboboxFamily>(),
-    Row<CheckboxFamily>(),
-    Row<GroupboxFamily>(),
-    Row<SliderFamily>(),
-    Row<SpinboxFamily>(),
-    Row<DialFamily>(),
-    Row<SwitchFamily>(),
-    Row<LcdFamily>(),
-    Row<GaugeFamily>(),
-    Row<ProgressbarFamily>(),
-    Row<TableFamily>(),
-    Row<RadioButtonFamily>(),
+#include "ControlTypes.table"
 };
+#undef KV_CONTROL_TYPE
+#undef KV_GENERIC_ROW_Generic
+#undef KV_GENERIC_ROW_NotGeneric
 
 } // namespace
 
