@@ -886,20 +886,8 @@ private:
 void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecord> &records)
 {
     PlacementPasses passes(this, propertyLayout);
-    static const char *const pagesmithTypes[]
-        = { "text", "editbox", "slider", "dial", "cargauge", "lcd" };
-    static const char *const olderTypes[]
-        = { "text", "slider", "editbox", "button", "dial", "qmlcargauge", "lcd" };
     for (const XmlControlRecord &record : records) {
-        bool known = false;
-        if (variant == OlderDesigner) {
-            for (const char *type : olderTypes)
-                known = known || record.type == type;
-        } else {
-            for (const char *type : pagesmithTypes)
-                known = known || record.type == type;
-        }
-        if (!known)
+        if (!DesignerOffers(variant, record.type))
             continue;
         auto *component
             = new ExportComponent(canvas, QString::fromUtf8(record.type), propertyLayout, variant);

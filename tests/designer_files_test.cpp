@@ -459,6 +459,48 @@ TEST_F(FilesTest, RefusedImportsKeepTheDesign)
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
 }
 
+TEST_F(FilesTest, ImportPlacesOnlyTheTypesItsDesignerOffers)
+{
+    // One control of every type the panel shows, in the order its pages try them.
+    const char *const everyType[] = { "text", "button", "combobox", "checkbox", "groupbox",
+        "slider", "spinbox", "dial", "switch", "lcd", "editbox", "gauge", "progressbar", "table",
+        "richeditbox", "radiobutton", "cargauge", "qmlcargauge" };
+    std::vector<XmlElementText> controls;
+    for (const char *type : everyType)
+        controls.push_back(ControlText(type, "10 10 50 50", {}));
+    WriteFile(dir.path() + "/P.xml", PageFileText(controls));
+
+    struct Case
+    {
+        const char *name;
+        DesignerVariant variant;
+        QByteArray top;
+        QStringList placed;
+    } cases[] = {
+        { "designer", PagesmithDesigner,
+            TopFileText("aspect_ratio", "1.5", "S",
+                { TopPageText("P", { { "orientation", "portrait" }, { "filename", "P.xml" } }) }),
+            { "text", "slider", "dial", "lcd", "editbox", "cargauge" } },
+        { "older designer", OlderDesigner,
+            TopFileText("mode", "portrait", "S", { TopPageText("P", { { "filename", "P.xml" } }) }),
+            { "text", "button", "slider", "dial", "lcd", "editbox", "qmlcargauge" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(dir.path() + "/TopXml_M7.xml", c.top);
+        ExportWidget *importer = c.variant == OlderDesigner
+            ? newDesigner(QStringLiteral("portrait"), OlderDesigner)
+            : designer;
+        folderAnswers = { dir.path() };
+        importer->OnClickImport();
+        ASSERT_TRUE(boxes.empty());
+        QStringList placed;
+        for (ExportComponent *component : importer->canvases.at(0)->components)
+            placed.append(component->type);
+        EXPECT_EQ(placed, c.placed);
+    }
+}
+
 TEST_F(FilesTest, ImportOfAPageOfManyControlsKeepsEveryOneInOrderWithItsProperties)
 {
     // Enough controls for the placement to let Qt catch up several times.
