@@ -1,6 +1,34 @@
 # The two plug-ins, each assembled from per-folder object libraries. The frame
 # code both share is compiled once per plug-in so that each keeps its own state.
 
+# The script widget exports are rows of scriptapi/*.table. Each table becomes,
+# in the build tree, the header of X-macro rows that its family header and
+# source file expand; the same tables give the version script below.
+add_executable(kv_export_names ${CMAKE_SOURCE_DIR}/tools/ExportNames.cpp)
+target_include_directories(kv_export_names PRIVATE
+    ${CMAKE_SOURCE_DIR}/frame ${CMAKE_SOURCE_DIR}/frame/common ${CMAKE_SOURCE_DIR}/platform/win32/include)
+set_target_properties(kv_export_names PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+file(GLOB KV_EXPORT_TABLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scriptapi/*.table)
+set(_tables_dir ${CMAKE_BINARY_DIR}/generated/scriptapi)
+file(MAKE_DIRECTORY ${_tables_dir})
+set(_table_headers)
+foreach(_table IN LISTS KV_EXPORT_TABLES)
+    get_filename_component(_stem ${_table} NAME_WE)
+    set(_header ${_tables_dir}/${_stem}Table.h)
+    add_custom_command(OUTPUT ${_header}
+        COMMAND kv_export_names header ${_table} ${_header}
+        DEPENDS kv_export_names ${_table}
+        COMMENT "Expanding ${_stem}.table"
+        VERBATIM)
+    list(APPEND _table_headers ${_header})
+endforeach()
+add_custom_target(kv_export_table_headers DEPENDS ${_table_headers})
+add_library(kv_export_tables INTERFACE)
+target_include_directories(kv_export_tables INTERFACE ${_tables_dir})
+add_dependencies(kv_export_tables kv_export_table_headers)
+target_link_libraries(kv_includes INTERFACE kv_export_tables)
+
 kv_object_library(kv_layout DIRS layout)
 kv_object_library(kv_controls DIRS Controls LIBS kvsvgkit)
 kv_object_library(kv_dialog_sp DIRS Dialog)
@@ -43,16 +71,13 @@ target_link_options(PagesmithPanel PRIVATE ${KV_PLUGIN_LINK_OPTIONS})
 # functions: a version script made from the tables that declare them hides
 # everything else, such as the out-of-line copies of Qt's inline functions
 # that a build without inlining emits.
-add_executable(kv_export_names ${CMAKE_SOURCE_DIR}/tools/ExportNames.cpp)
-target_link_libraries(kv_export_names PRIVATE kv_includes)
-set_target_properties(kv_export_names PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 function(kv_export_only_listed plugin group)
     set(_script ${CMAKE_BINARY_DIR}/exports/${plugin}.map)
     add_custom_command(OUTPUT ${_script}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/exports
-        COMMAND kv_export_names ${group} ${_script}
-        DEPENDS kv_export_names
+        COMMAND kv_export_names ${group} ${_script} ${KV_EXPORT_TABLES}
+        DEPENDS kv_export_names ${KV_EXPORT_TABLES}
         COMMENT "Listing the exports of ${plugin}"
         VERBATIM)
     add_custom_target(${plugin}_exports DEPENDS ${_script})

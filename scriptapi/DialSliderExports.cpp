@@ -90,6 +90,4 @@ bool PaintsWithinInt(const QSlider *, const SliderSettings &settings)
 
 } // namespace ScriptApi
 
-#define KV_DIAL_SLIDER_EXPORT(F, Op, Params, Word, Action)                                         \
-    KV_DEFINE_FIRST_MATCH(F##Family, F##Op, Params, Word, Action)
-DIAL_SLIDER_EXPORTS(KV_DIAL_SLIDER_EXPORT)
+DIAL_SLIDER_EXPORTS(KV_DEFINE_SCRIPT_EXPORT)

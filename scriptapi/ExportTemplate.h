@@ -3,10 +3,10 @@
 // attribute (and, for a family, by its type string), carry out one operation
 // on the widget it acts through and hand the result back in C form.
 //
-// The family tables (the *Exports.h headers) hold one row per export and are
-// expanded by the row macros at the end of this file, once into definitions
-// (the *Exports.cpp files) and, by anyone who wants to call them, into
-// declarations.
+// The family tables (the *.table files beside this one) hold one row per
+// export. The build makes each into a header of X-macro rows, which the
+// family's header expands through the row macros at the end of this file
+// into declarations and the family's source file into definitions.
 #ifndef EXPORT_TEMPLATE_H
 #define EXPORT_TEMPLATE_H
 
@@ -267,12 +267,19 @@ using ScriptText = ScriptApi::Text;
             id, [&]([[maybe_unused]] auto *control, [[maybe_unused]] auto *w) { Action; });        \
     }
 
-// Definition of one generic export; Action sees `w`, a QWidget.
-#define KV_DEFINE_GENERIC(Name, Params, Word, Action)                                              \
+// Definition of one generic export; Action sees `w`, a QWidget. Its rows
+// name no family (AnyFamily): the control's type selects the widget.
+#define KV_DEFINE_GENERIC(AnyFamily, Name, Params, Word, Action)                                   \
     KV_EXPORT KV_SCRIPT_RESULT(Word)                                                               \
     KVEXPORTCALL Name KV_SCRIPT_PARAMS Params                                                      \
     {                                                                                              \
         return ScriptApi::GenericMatch<ScriptApi::Word>(id, [&](QWidget *w) { return Action; });   \
     }
+
+// Definition of one table row: its lookup (FIRST_MATCH, EVERY_MATCH,
+// GENERIC, or a lookup of the family's own such as ITEM_MATCH) picks the
+// definition above.
+#define KV_DEFINE_SCRIPT_EXPORT(Name, Params, Word, Lookup, Family, Action)                        \
+    KV_DEFINE_##Lookup(Family, Name, Params, Word, Action)
 
 #endif // EXPORT_TEMPLATE_H

@@ -45,9 +45,9 @@ void PlaceVerticalHeaderItem(QTableWidget *table, int row, const Text &text)
 
 } // namespace ScriptApi
 
-#define KV_TABLE_CELL_EXPORT(...) KV_DEFINE_FIRST_MATCH(TableFamily, __VA_ARGS__)
-#define KV_TABLE_ITEM_EXPORT(Name, Params, Word, Action)                                           \
-    KV_DEFINE_FIRST_MATCH(TableFamily, Name, Params, Word,                                         \
+// A row of lookup `item` acts on the addressed item when there is one.
+#define KV_DEFINE_ITEM_MATCH(Family, Name, Params, Word, Action)                                   \
+    KV_DEFINE_FIRST_MATCH(Family, Name, Params, Word,                                              \
         ScriptApi::OnItem(ScriptApi::AddressedItem(w, row, column),                                \
             [&](QTableWidgetItem *item) { return Action; }))
-TABLE_ITEM_EXPORTS(KV_TABLE_CELL_EXPORT, KV_TABLE_ITEM_EXPORT)
+TABLE_ITEM_EXPORTS(KV_DEFINE_SCRIPT_EXPORT)

@@ -1,8 +1,5 @@
-// Table item exports: single cells and header sections of a table control.
-// Rows: export name, further parameters, result, action. ITEM rows act on
-// `item`, the item at (row, column), where a row of -1 addresses the column's
-// header and a column of -1 the row's header, and do nothing (a getter gives
-// its no-match result) when no item is there; X rows act on `w`, the table.
+// Table item exports: their rows are in TableItemExports.table. This header declares them and the
+// helpers their actions use.
 #ifndef TABLE_ITEM_EXPORTS_H
 #define TABLE_ITEM_EXPORTS_H
 
@@ -10,6 +7,7 @@
 #include <QTableWidgetItem>
 
 #include "ExportTemplate.h"
+#include "TableItemExportsTable.h"
 
 namespace ScriptApi {
 
@@ -43,43 +41,6 @@ inline bool SingleItemFlag(int32_t value)
 
 } // namespace ScriptApi
 
-#define TABLE_ITEM_EXPORTS(X, ITEM)                                                                \
-    ITEM(TableItemCheckState, (int row, int column), Int, item->checkState())                      \
-    ITEM(TableItemFlags, (int row, int column), Int, item->flags())                                \
-    ITEM(TableItemIsSelected, (int row, int column), Bool, item->isSelected())                     \
-    X(TableItemSelectedColumn, (), Int,                                                            \
-        ScriptApi::OnItem(ScriptApi::FirstSelectedItem(w),                                         \
-            [](QTableWidgetItem *item) { return item->column(); }))                                \
-    X(TableItemSelectedRow, (), Int,                                                               \
-        ScriptApi::OnItem(                                                                         \
-            ScriptApi::FirstSelectedItem(w), [](QTableWidgetItem *item) { return item->row(); }))  \
-    X(TableItemSelectedText, (), Text,                                                             \
-        ScriptApi::OnItem(                                                                         \
-            ScriptApi::FirstSelectedItem(w), [](QTableWidgetItem *item) { return item->text(); })) \
-    ITEM(TableItemSetCheckState, (int row, int column, int state), Void,                           \
-        KV_ONLY_IF(state >= 0 && state <= 2, item->setCheckState(Qt::CheckState(state))))          \
-    ITEM(TableItemSetFlags, (int row, int column, int flag), Void,                                 \
-        KV_ONLY_IF(ScriptApi::SingleItemFlag(flag), item->setFlags(Qt::ItemFlags(flag))))          \
-    ITEM(TableItemSetStatusTip, (int row, int column, ScriptText tip), Void,                       \
-        item->setStatusTip(tip))                                                                   \
-    ITEM(TableItemSetText, (int row, int column, ScriptText text), Void, item->setText(text))      \
-    ITEM(TableItemSetTextAlignment, (int row, int column, int alignment), Void,                    \
-        KV_ONLY_IF(ScriptApi::SingleAlignmentFlag(alignment), item->setTextAlignment(alignment)))  \
-    ITEM(TableItemSetToolTip, (int row, int column, ScriptText tip), Void, item->setToolTip(tip))  \
-    ITEM(TableItemSetWhatsThis, (int row, int column, ScriptText help), Void,                      \
-        item->setWhatsThis(help))                                                                  \
-    ITEM(TableItemStatusTip, (int row, int column), Text, item->statusTip())                       \
-    ITEM(TableItemText, (int row, int column), Text, item->text())                                 \
-    ITEM(TableItemTextAlignment, (int row, int column), Int, item->textAlignment())                \
-    ITEM(TableItemToolTip, (int row, int column), Text, item->toolTip())                           \
-    ITEM(TableItemWhatsThis, (int row, int column), Text, item->whatsThis())                       \
-    X(TableSetHorizontalHeaderItem, (int column, ScriptText text), Void,                           \
-        ScriptApi::PlaceHorizontalHeaderItem(w, column, text))                                     \
-    X(TableSetItem, (int row, int column, ScriptText text), Void,                                  \
-        ScriptApi::PlaceItem(w, row, column, text))                                                \
-    X(TableSetVerticalHeaderItem, (int row, ScriptText text), Void,                                \
-        ScriptApi::PlaceVerticalHeaderItem(w, row, text))
-
-TABLE_ITEM_EXPORTS(KV_DECLARE_SCRIPT_EXPORT, KV_DECLARE_SCRIPT_EXPORT)
+TABLE_ITEM_EXPORTS(KV_DECLARE_SCRIPT_EXPORT)
 
 #endif // TABLE_ITEM_EXPORTS_H
