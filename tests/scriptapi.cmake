@@ -38,3 +38,11 @@ kv_add_test(scriptapi_panel_test
     LIBS kv_panel_testkit kvhostsim kv_frame_sp kv_layout kv_controls kv_dialog_sp kv_scriptapi
          kvsvgkit kvmfc kvqtwinmigrate kvwin32 Python3::Python Qt5::Widgets
     LABELS scriptapi)
+
+# The export generator on tables of its own.
+kv_add_test(export_tables_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/export_tables_test.cpp
+    LIBS GTest::Main Qt5::Core
+    LABELS scriptapi)
+target_compile_definitions(export_tables_test PRIVATE KV_EXPORT_NAMES="$<TARGET_FILE:kv_export_names>")
+add_dependencies(export_tables_test kv_export_names)
