@@ -7,7 +7,8 @@
 add_executable(kv_export_names ${CMAKE_SOURCE_DIR}/tools/ExportNames.cpp)
 target_include_directories(kv_export_names PRIVATE
     ${CMAKE_SOURCE_DIR}/frame ${CMAKE_SOURCE_DIR}/frame/common ${CMAKE_SOURCE_DIR}/platform/win32/include)
-set_target_properties(kv_export_names PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set_target_properties(kv_export_names PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools AUTOMOC OFF)
 
 file(GLOB KV_EXPORT_TABLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scriptapi/*.table)
 set(_tables_dir ${CMAKE_BINARY_DIR}/generated/scriptapi)
