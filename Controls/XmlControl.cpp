@@ -5,9 +5,7 @@
 
 #include <climits>
 
-#include "KVHost.h"
-#include "ScriptEngine.h"
-#include "ScriptoraGlobals.h"
+#include "ControlFrame.h"
 
 XmlControl::XmlControl(XmlControlRecord *record) : record(record) { }
 
@@ -35,7 +33,7 @@ void XmlControl::RunEvent(const char *eventAttributeName)
         return;
     const QByteArray moduleName = module.toUtf8();
     const QByteArray functionName = function.toUtf8();
-    RunScriptFunction(moduleName.constData(), functionName.constData());
+    TheControlFrame().RunScriptFunction(moduleName.constData(), functionName.constData());
 }
 
 void XmlControl::ShowChannelText(const QByteArray &) { }
@@ -44,7 +42,7 @@ namespace {
 
 void ShowBindError(const char *text)
 {
-    MessageBoxA(PanelOwnerWindow(), text, "Error", MB_OK | MB_ICONERROR);
+    MessageBoxA(TheControlFrame().OwnerWindow(), text, "Error", MB_OK | MB_ICONERROR);
 }
 
 // Steps 1 to 3 of the binding; the item they created, or null. Every step
@@ -52,19 +50,21 @@ void ShowBindError(const char *text)
 KVItem *RegisterNoOpItem(const char *name)
 {
     KVItemLists *lists = nullptr;
-    if (!g_itemServer || g_itemServer->GetLists(15, &lists) != 0)
+    KVItemServer *itemServer = TheControlFrame().ItemServer();
+    if (!itemServer || itemServer->GetLists(15, &lists) != 0)
         ShowBindError("Could not obtain lists.");
     if (!lists)
         return nullptr;
 
     KVItem *item = nullptr;
     const int32_t created = lists->CreateItem(0, name, &item);
-    if (!g_channelManager)
+    KVChannelManager *channelManager = TheControlFrame().ChannelManager();
+    if (!channelManager)
         return item;
-    if (g_channelManager->InitChannel(created) != 0)
+    if (channelManager->InitChannel(created) != 0)
         ShowBindError("Could not init channel(noOp item).");
     if (item)
-        g_channelManager->CreateChannel(item, 0);
+        channelManager->CreateChannel(item, 0);
     return item;
 }
 
@@ -75,9 +75,10 @@ void BindChannel(const QByteArray &channelName, bool read, KVChannelRecord **cha
     const char *name = channelName.constData();
     KVItem *item = RegisterNoOpItem(name);
 
-    if (read && g_host) {
+    KVHost *host = read ? TheControlFrame().Host() : nullptr;
+    if (host) {
         KVChannelRecord *allocated = nullptr;
-        if (g_host->AllocateChannelInfo(name, &allocated, 0) != 0)
+        if (host->AllocateChannelInfo(name, &allocated, 0) != 0)
             ShowBindError("Could not allocate channel information.");
         else if (allocated && channelInfo)
             *channelInfo = allocated;

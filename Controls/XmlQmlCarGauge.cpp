@@ -3,7 +3,7 @@
 // Before the Qt Quick headers: the system layer's APIENTRY is the one kept.
 #include "ControlAttributes.h"
 #include "PathJoin.h"
-#include "ScriptoraGlobals.h"
+#include "ControlFrame.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -165,8 +165,8 @@ void XmlQmlCarGauge::ReadRange(const QByteArray &value)
 // holds the scene.
 QString XmlQmlCarGauge::ScenePath()
 {
-    QByteArray folder = g_layoutFolder;
-    folder.chop(GetModelId().size());
+    QByteArray folder = TheControlFrame().LayoutFolder();
+    folder.chop(TheControlFrame().ModelId().size());
     folder += KV_PATH_SEPARATOR "qml" KV_PATH_SEPARATOR "main.qml";
     return QFile::decodeName(folder);
 }

@@ -1,30 +1,22 @@
-// What the controls reach outside their folder, for a fuzz target that builds
-// them without a host: no host pointers, no panel, no script runner.
-#include "ScriptEngine.h"
-#include "ScriptoraGlobals.h"
+// The frame the controls see in a fuzz target that builds them without a
+// host: no host objects, no panel, no script runner.
+#include "ControlFrame.h"
 
-KVHost *g_host = nullptr;
-KVHostFunctions *g_hostFunctions = nullptr;
-KVWindowManager *g_windowManager = nullptr;
-KVItemServer *g_itemServer = nullptr;
-KVChannelManager *g_channelManager = nullptr;
-QApplication *g_qtApplication = nullptr;
-CExportDialog *g_exportDialog = nullptr;
-CAboutDlg *g_aboutDialog = nullptr;
-QByteArray g_layoutFolder;
-MainDialog *g_mainDialog = nullptr;
-CDebuggerDialog *g_debuggerDialog = nullptr;
-ScriptEngine *g_scriptEngine = nullptr;
-QString g_debugLog;
+namespace {
 
-void RunScriptFunction(const char *, const char *) {}
+class FuzzControlFrame final : public ControlFrame {
+public:
+    FuzzControlFrame() { RegisterControlFrame(this); }
 
-HWND PanelOwnerWindow()
-{
-    return nullptr;
-}
+    void RunScriptFunction(const char *, const char *) override { }
+    HWND OwnerWindow() override { return nullptr; }
+    KVHost *Host() override { return nullptr; }
+    KVItemServer *ItemServer() override { return nullptr; }
+    KVChannelManager *ChannelManager() override { return nullptr; }
+    QByteArray LayoutFolder() override { return QByteArray(); }
+    QByteArray ModelId() override { return QByteArray(); }
+};
 
-QByteArray GetModelId()
-{
-    return QByteArray();
-}
+FuzzControlFrame s_controlFrame;
+
+} // namespace

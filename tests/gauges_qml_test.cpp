@@ -3,7 +3,6 @@
 #include "ControlsTestSupport.h"
 #include "FakeChannelHost.h"
 #include "GaugesTestSupport.h"
-#include "ScriptoraGlobals.h"
 #include "XmlQmlCarGauge.h"
 
 #include <QDir>

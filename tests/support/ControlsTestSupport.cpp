@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "ScriptEngine.h"
-#include "ScriptoraGlobals.h"
+#include "ControlFrame.h"
+#include "Globals.h"
 #include "kv_testing.h"
 
 KVHost *g_host = nullptr;
@@ -16,13 +16,29 @@ QApplication *g_qtApplication = nullptr;
 CExportDialog *g_exportDialog = nullptr;
 CAboutDlg *g_aboutDialog = nullptr;
 QByteArray g_layoutFolder;
-MainDialog *g_mainDialog = nullptr;
-CDebuggerDialog *g_debuggerDialog = nullptr;
-ScriptEngine *g_scriptEngine = nullptr;
-QString g_debugLog;
 
 namespace {
 HWND s_panelOwner = nullptr;
+
+// The frame the controls see: the recorded script calls, the owner set by
+// the test and the host pointers the test assigns.
+class TestControlFrame final : public ControlFrame {
+public:
+    TestControlFrame() { RegisterControlFrame(this); }
+
+    void RunScriptFunction(const char *module, const char *function) override
+    {
+        RequestedScriptCalls().append({ QByteArray(module), QByteArray(function) });
+    }
+    HWND OwnerWindow() override { return s_panelOwner; }
+    KVHost *Host() override { return g_host; }
+    KVItemServer *ItemServer() override { return g_itemServer; }
+    KVChannelManager *ChannelManager() override { return g_channelManager; }
+    QByteArray LayoutFolder() override { return g_layoutFolder; }
+    QByteArray ModelId() override { return GetModelId(); }
+};
+
+TestControlFrame s_controlFrame;
 
 int RecordMessage(void *context, HWND owner, const char *text, const char *caption, UINT type)
 {
@@ -38,19 +54,9 @@ QList<ScriptCall> &RequestedScriptCalls()
     return calls;
 }
 
-void RunScriptFunction(const char *module, const char *function)
-{
-    RequestedScriptCalls().append({ QByteArray(module), QByteArray(function) });
-}
-
 void SetPanelOwnerWindow(HWND owner)
 {
     s_panelOwner = owner;
-}
-
-HWND PanelOwnerWindow()
-{
-    return s_panelOwner;
 }
 
 MessageBoxRecorder::MessageBoxRecorder()

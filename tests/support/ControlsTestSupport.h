@@ -30,8 +30,11 @@ inline void PrintTo(const ScriptCall &call, std::ostream *os)
 // Every RunScriptFunction request since the last clear, in order.
 QList<ScriptCall> &RequestedScriptCalls();
 
-// What PanelOwnerWindow() answers (null: no panel).
+// What the frame answers as the panel's owner window (null: no panel).
 void SetPanelOwnerWindow(HWND owner);
+
+// What the frame answers as the layout folder.
+extern QByteArray g_layoutFolder;
 
 struct ShownMessage {
     HWND owner;
