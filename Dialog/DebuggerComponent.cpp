@@ -1,7 +1,6 @@
 #include "DebuggerComponent.h"
 
-#include "DebugLog.h"
-#include "ScriptoraGlobals.h"
+#include "DebuggerLog.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -16,6 +15,8 @@ QWinWidget *g_debuggerWinWidget = nullptr;
 
 namespace {
 
+DebuggerLog *s_log = nullptr;
+
 const int kTableMarginX = 20;
 const int kTableMarginY = 100;
 const int kButtonRight = 101;
@@ -24,6 +25,16 @@ const int kButtonWidth = 80;
 const int kButtonHeight = 30;
 
 } // namespace
+
+DebuggerLog &TheDebuggerLog()
+{
+    return *s_log;
+}
+
+void RegisterDebuggerLog(DebuggerLog *log)
+{
+    s_log = log;
+}
 
 DebuggerComponent::DebuggerComponent(const RECT &windowRect, QWidget *parent)
     : QWidget(parent)
@@ -45,7 +56,7 @@ DebuggerComponent::DebuggerComponent(const RECT &windowRect, QWidget *parent)
     outputTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // The part after the last ";" is always empty and is dropped again.
-    InsertTopRows(g_debugLog.split(QLatin1Char(';'), Qt::KeepEmptyParts));
+    InsertTopRows(TheDebuggerLog().Text().split(QLatin1Char(';'), Qt::KeepEmptyParts));
     outputTable->removeRow(0);
 
     clearButton = new QPushButton(QStringLiteral("Clear All"), this);
@@ -65,8 +76,8 @@ DebuggerComponent::~DebuggerComponent()
 void DebuggerComponent::AppendEntry(const QString &text)
 {
     // Beyond this many the oldest of a burst would be dropped with the log's.
-    if (m_pendingRows.size() >= 2 * kDebugLogMaxEntries)
-        m_pendingRows.erase(m_pendingRows.begin(), m_pendingRows.begin() + kDebugLogMaxEntries);
+    if (m_pendingRows.size() >= 2 * DebuggerLog::kMaxEntries)
+        m_pendingRows.erase(m_pendingRows.begin(), m_pendingRows.begin() + DebuggerLog::kMaxEntries);
     m_pendingRows.append(text);
     if (m_updatePosted)
         return;
@@ -98,8 +109,8 @@ void DebuggerComponent::InsertTopRows(const QStringList &texts)
 // keeps give way to its note.
 void DebuggerComponent::DropRowsTheLogDropped()
 {
-    const QString note = DebugLogDropNote();
-    const int kept = DebugLogEntryCount();
+    const QString note = TheDebuggerLog().DropNote();
+    const int kept = TheDebuggerLog().EntryCount();
     const int rows = outputTable->rowCount();
     if (note.isEmpty() || rows <= kept + 1)
         return;
@@ -118,7 +129,7 @@ void DebuggerComponent::Relayout(int w, int h)
 
 void DebuggerComponent::OnClick()
 {
-    ClearDebugLog();
+    TheDebuggerLog().Clear();
     m_pendingRows.clear();
     outputTable->model()->removeRows(0, outputTable->rowCount());
 }

@@ -87,3 +87,20 @@ KV_EXPORT void KVEXPORTCALL PrintfString(const char *text)
         AppendDebugLogEntry(entry);
     });
 }
+
+namespace {
+
+// The log as the debugger's component reads it.
+class FrameDebuggerLog final : public DebuggerLog {
+public:
+    FrameDebuggerLog() { RegisterDebuggerLog(this); }
+
+    QString Text() override { return g_debugLog; }
+    QString DropNote() override { return DebugLogDropNote(); }
+    int EntryCount() override { return DebugLogEntryCount(); }
+    void Clear() override { ClearDebugLog(); }
+};
+
+FrameDebuggerLog s_debuggerLog;
+
+} // namespace

@@ -4,10 +4,12 @@
 
 #include <QString>
 
+#include "DebuggerLog.h"
+
 // The most entries the log keeps. Past it, the oldest give way in batches
 // (down to kDebugLogMaxEntries - kDebugLogDropBatch), and a note in front of
 // the rest, itself an entry, says how many have gone so far.
-constexpr int kDebugLogMaxEntries = 10000;
+constexpr int kDebugLogMaxEntries = DebuggerLog::kMaxEntries;
 constexpr int kDebugLogDropBatch = kDebugLogMaxEntries / 10;
 
 // On the GUI thread: appends text and ";" to g_debugLog and, while the
