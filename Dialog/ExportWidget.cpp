@@ -1,6 +1,6 @@
 #include "ExportWidget.h"
 
-#include "CExportDialog.h"
+#include "DesignerHostDialog.h"
 #include "DesignerPrompts.h"
 #include "DragWidget.h"
 #include "ExportComponent.h"
@@ -199,7 +199,7 @@ void ApplyChannelAttr(ExportComponent *component, const XmlAttr &attr, const QSt
 
 } // namespace
 
-ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent, CExportDialog *hostDialog,
+ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent, DesignerHostDialog *hostDialog,
     DesignerVariant designerVariant)
     : QWidget(parent)
     , nextPageNumber(1)
@@ -216,9 +216,9 @@ ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent, CExportDi
                                            : aspectText.split(QLatin1Char(' ')).value(2).toLower();
 
     QSize outer(1170, 670);
-    if (dialog && dialog->GetSafeHwnd()) {
+    if (HWND window = dialog ? dialog->DesignerWindow() : nullptr) {
         RECT rect {};
-        dialog->GetWindowRect(&rect);
+        ::GetWindowRect(window, &rect);
         outer = QSize(rect.right - rect.left, rect.bottom - rect.top);
     }
     setGeometry(0, 0, outer.width() - 18, outer.height() - 45);
@@ -475,9 +475,9 @@ void ExportWidget::RemovePage(QTreeWidgetItem *pageItem)
 
 // ---------------------------------------------------------------- export
 
-static HWND DialogWindow(CExportDialog *dialog)
+static HWND DialogWindow(DesignerHostDialog *dialog)
 {
-    return dialog ? dialog->GetSafeHwnd() : nullptr;
+    return dialog ? dialog->DesignerWindow() : nullptr;
 }
 
 bool ExportWidget::HasDuplicatePage()

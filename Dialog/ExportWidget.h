@@ -11,7 +11,7 @@
 #include <QString>
 #include <QWidget>
 
-class CExportDialog;
+class DesignerHostDialog;
 class DragWidget;
 class ExportComponent;
 struct ImportPage;
@@ -30,7 +30,7 @@ class ExportWidget : public QWidget
 public:
     // PagesmithPanel's designer takes the aspect-ratio choice ("Aspect ratio
     // 1.5"); the older one takes its mode ("portrait" or "landscape").
-    ExportWidget(const QString &aspectText, QWidget *parent, CExportDialog *dialog,
+    ExportWidget(const QString &aspectText, QWidget *parent, DesignerHostDialog *dialog,
         DesignerVariant variant = PagesmithDesigner);
     ~ExportWidget() override;
 
@@ -51,7 +51,7 @@ public:
     int nextPageNumber;
     // The older designer keeps its mode here.
     QString aspectRatio;
-    CExportDialog *dialog;
+    DesignerHostDialog *dialog;
     QGridLayout *mainLayout;
     QTreeWidget *navigator;
     QTreeWidget *pageProperties;

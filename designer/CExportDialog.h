@@ -5,13 +5,14 @@
 
 #include <QString>
 
+#include "DesignerHostDialog.h"
 #include "DesignerVariant.h"
 #include "DialogHosting.h"
 
 class QWinWidget;
 class ExportWidget;
 
-class CExportDialog : public DialogHosting, public WindowOnlyFaces<CExportDialog> {
+class CExportDialog : public DialogHosting, public WindowOnlyFaces<CExportDialog>, public DesignerHostDialog {
     DECLARE_DYNAMIC(CExportDialog)
 public:
     enum { IDD = 108 };
@@ -25,6 +26,8 @@ public:
     QWinWidget *winWidget;
     ExportWidget *exportWidget;
     DesignerVariant variant;
+
+    HWND DesignerWindow() const override { return GetSafeHwnd(); }
 
 protected:
     BOOL OnInitDialog() override;
