@@ -1,7 +1,7 @@
 #include "CDebuggerDialog.h"
 
 #include "DebuggerComponent.h"
-#include "resources/common/DialogTemplates.h"
+#include "DialogTemplates.h"
 #include "QWinWidget.h"
 
 IMPLEMENT_DYNAMIC(CDebuggerDialog, CDialog)

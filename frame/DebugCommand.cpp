@@ -1,7 +1,7 @@
 #include "DebugCommand.h"
 
 #include "CDebuggerDialog.h"
-#include "resources/common/DialogTemplates.h"
+#include "DialogTemplates.h"
 #include "ScriptoraGlobals.h"
 
 void CreateDebuggerDialog(HWND parent)

@@ -10,7 +10,7 @@
 #include "LiveLayout.h"
 #include "PageWindow.h"
 #include "PathJoin.h"
-#include "resources/common/DialogTemplates.h"
+#include "DialogTemplates.h"
 #include "QWinWidget.h"
 #include "QtXmlParser.h"
 #include "ScriptoraGlobals.h"

@@ -6,7 +6,7 @@
 #include "ExportDialogOpening.h"
 #include "MainDialog.h"
 #include "PathJoin.h"
-#include "resources/common/DialogTemplates.h"
+#include "DialogTemplates.h"
 #include "QtXmlParser.h"
 #include "ScriptEngine.h"
 #include "ScriptoraGlobals.h"

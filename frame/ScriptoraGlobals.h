@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "common/Globals.h"
+#include "Globals.h"
 
 class MainDialog;
 class CDebuggerDialog;

@@ -1,4 +1,4 @@
-#include "resources/common/DialogTemplates.h"
+#include "DialogTemplates.h"
 
 namespace {
 
