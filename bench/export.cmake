@@ -13,7 +13,7 @@ if(TARGET ScriptoraPanel)
         KV_SCRIPTORA_PANEL="$<TARGET_FILE:ScriptoraPanel>"
         KV_EXPORT_BENCH_ANCHOR="$<TARGET_FILE:kv_export_bench_anchor>")
     target_link_libraries(export_bench PRIVATE
-        kv_includes kv_bench_figures kvhostsim kvwin32 kv_export_bench_anchor Qt5::Widgets ${CMAKE_DL_LIBS})
+        kv_bench_figures kvhostsim kvwin32 kv_export_bench_anchor Qt5::Widgets ${CMAKE_DL_LIBS})
     add_dependencies(export_bench ScriptoraPanel)
     add_custom_target(run_export_bench
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:export_bench>

@@ -9,8 +9,7 @@ set(KV_BENCH_PANEL_SOURCES
     ${CMAKE_SOURCE_DIR}/tests/panel_layout_writer.cpp
     ${CMAKE_SOURCE_DIR}/tests/panel_layout_writer.h)
 set(KV_BENCH_PANEL_LIBS
-    kv_bench_figures kvhostsim kv_frame_sp kv_layout kv_controls kv_dialog_sp kv_scriptapi
-    kvsvgkit kvmfc kvqtwinmigrate kvwin32 Python3::Python Qt5::Widgets)
+    kv_bench_figures kvhostsim ${KV_SCRIPTORA_MODULES})
 set(KV_BENCH_ENV QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
 
 function(kv_add_panel_bench name)

@@ -1,23 +1,44 @@
-# kv_object_library(name DIRS dir... [DEFINES def...])
-# An object library of every .cpp (and .qrc) directly in the given folders.
-function(kv_object_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;DEFINES;LIBS" ${ARGN})
-    set(_sources)
-    foreach(_dir IN LISTS ARG_DIRS)
-        file(GLOB _found CONFIGURE_DEPENDS
-            ${CMAKE_SOURCE_DIR}/${_dir}/*.cpp
-            ${CMAKE_SOURCE_DIR}/${_dir}/*.h
-            ${CMAKE_SOURCE_DIR}/${_dir}/*.qrc)
-        list(APPEND _sources ${_found})
-    endforeach()
-    if(NOT _sources)
-        set(_sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+# kv_module(name OBJECT|STATIC|INTERFACE
+#           [SOURCES file...] [PUBLIC_INCLUDE dir...] [LINK lib...] [PRIVATE_LINK lib...]
+#           [DEFINES def...])
+# One module: its sources (paths relative to the source root), the folders of
+# the headers others may include, and what it uses. Modules are what the
+# dependency check in tools/check_modules.py walks.
+function(kv_module name type)
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_INCLUDE;LINK;PRIVATE_LINK;DEFINES" ${ARGN})
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
+    list(TRANSFORM ARG_PUBLIC_INCLUDE PREPEND ${CMAKE_SOURCE_DIR}/)
+    set(_scope PUBLIC)
+    if(type STREQUAL "INTERFACE")
+        set(_scope INTERFACE)
     endif()
-    add_library(${name} OBJECT ${_sources})
-    target_link_libraries(${name} PUBLIC kv_includes ${ARG_LIBS})
+    add_library(${name} ${type} ${ARG_SOURCES})
+    if(ARG_PUBLIC_INCLUDE)
+        target_include_directories(${name} ${_scope} ${ARG_PUBLIC_INCLUDE})
+    endif()
+    if(ARG_LINK)
+        target_link_libraries(${name} ${_scope} ${ARG_LINK})
+    endif()
+    if(ARG_PRIVATE_LINK)
+        target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LINK})
+    endif()
     if(ARG_DEFINES)
-        target_compile_definitions(${name} PUBLIC ${ARG_DEFINES})
+        target_compile_definitions(${name} PRIVATE ${ARG_DEFINES})
     endif()
+    set_property(GLOBAL APPEND PROPERTY KV_MODULES ${name})
+endfunction()
+
+# kv_sources_of(var dir [EXCEPT file...])
+# Every .cpp, .h and .qrc directly in dir (relative to the source root),
+# relative paths, without the named files.
+function(kv_sources_of var dir)
+    cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+    file(GLOB _found CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+        ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h ${CMAKE_SOURCE_DIR}/${dir}/*.qrc)
+    foreach(_name IN LISTS ARG_EXCEPT)
+        list(REMOVE_ITEM _found ${dir}/${_name})
+    endforeach()
+    set(${var} ${_found} PARENT_SCOPE)
 endfunction()
 
 # kv_add_test(name SOURCES src... [LIBS lib...] [LABELS label...] [ENV var=value...])
@@ -25,7 +46,7 @@ endfunction()
 function(kv_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE kv_includes GTest::gtest GTest::gmock ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)

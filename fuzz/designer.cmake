@@ -9,4 +9,5 @@ add_executable(designer_import_fuzz
     ${CMAKE_SOURCE_DIR}/layout/StartTagScanner.cpp)
 target_compile_options(designer_import_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer -g)
 target_link_options(designer_import_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
-target_link_libraries(designer_import_fuzz PRIVATE kv_includes kvwin32 Qt5::Core Qt5::Xml)
+target_include_directories(designer_import_fuzz PRIVATE $<TARGET_PROPERTY:kv_layout,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(designer_import_fuzz PRIVATE kvwin32 Qt5::Core Qt5::Xml)

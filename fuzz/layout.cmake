@@ -15,5 +15,8 @@ target_compile_options(layout_fuzz PRIVATE -fsanitize=fuzzer,address,undefined
     -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g)
 target_link_options(layout_fuzz PRIVATE -fsanitize=fuzzer,address,undefined
     -fno-sanitize-recover=undefined)
-target_link_libraries(layout_fuzz PRIVATE kv_includes kvwin32 kvsvgkit
+# The reader's and the controls' sources are compiled here, with the fuzzer's
+# coverage; their modules give the include folders.
+target_include_directories(layout_fuzz PRIVATE $<TARGET_PROPERTY:kv_controls,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(layout_fuzz PRIVATE kvwin32 kvsvgkit
     Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Svg Qt5::Qml Qt5::Quick)

@@ -2,23 +2,15 @@
 # the framework's dialogs, the hosted-dialog protocol, the About boxes.
 set(KV_DIALOGS_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# The dialogs of both plug-ins on the frame's shared code, whose application
+# object and entry points the fixture replaces with its own.
+kv_frame_common_for(kv_frame_common_dialogs DialogsTest EXCEPT CNewPluginApp.cpp EntryPoints.cpp)
 add_library(kv_dialogs_frame STATIC
-    ${CMAKE_SOURCE_DIR}/frame/common/DialogHosting.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/channel_group.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/CAboutDlg.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/Globals.cpp
-    ${CMAKE_SOURCE_DIR}/designer/CExportDialog.cpp
-    ${CMAKE_SOURCE_DIR}/designer/PagesmithMenu.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/ModelId.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/PluginsFolder.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/QtSetup.cpp
-    ${CMAKE_SOURCE_DIR}/resources/common/DesignerTemplate.cpp
-    ${CMAKE_SOURCE_DIR}/resources/scriptora/ScriptoraTemplates.cpp
     ${KV_DIALOGS_TEST_DIR}/dialogs_support.cpp
     ${KV_DIALOGS_TEST_DIR}/dialogs_support.h)
-target_link_libraries(kv_dialogs_frame PUBLIC kv_includes kvmfc kvqtwinmigrate kvwin32 kvhostsim
-    kv_designer_widgets
-    GTest::gtest)
+target_link_libraries(kv_dialogs_frame PUBLIC
+    kv_frame_common_dialogs kv_frame_ps kv_designer_dialog kv_designer_widgets kv_templates kv_templates_sp
+    kv_layout kvmfc kvqtwinmigrate kvwin32 kvhostsim GTest::gtest)
 target_include_directories(kv_dialogs_frame PUBLIC ${KV_DIALOGS_TEST_DIR})
 
 foreach(_test dialogs_protocol_test dialogs_faces_test dialogs_window_test)

@@ -8,6 +8,10 @@ kv_add_test(e2e_scripts_test
     LABELS e2e runner
     ENV "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/runner-tsan.supp")
 add_dependencies(e2e_scripts_test ScriptoraPanel)
+# It calls every export of the loaded plug-in by the tables' declarations:
+# the exports' headers, not their objects.
+target_include_directories(e2e_scripts_test PRIVATE
+    $<TARGET_PROPERTY:kv_scriptapi,INTERFACE_INCLUDE_DIRECTORIES>)
 
 kv_add_test(e2e_demo_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e_demo_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp

@@ -1,36 +1,18 @@
 # The gauge controls and the SVG widget kit under them. Rendered images go to
 # KV_GAUGES_SHOTS (empty: none are kept).
 set(KV_GAUGES_SHOTS "/tmp/team/shots" CACHE PATH "Where the gauge tests save their images")
-set(KV_GAUGES_SUPPORT
-    ${CMAKE_SOURCE_DIR}/tests/support/ControlsTestSupport.cpp
-    ${CMAKE_SOURCE_DIR}/tests/support/FakeChannelHost.cpp
-    ${CMAKE_SOURCE_DIR}/tests/support/GaugesTestSupport.cpp
-    ${CMAKE_SOURCE_DIR}/Controls/XmlControl.cpp
-    ${CMAKE_SOURCE_DIR}/Controls/ControlAttributes.cpp
-    ${CMAKE_SOURCE_DIR}/Controls/ValueScale.cpp)
-
 kv_add_test(gauges_widgets_test
     SOURCES ${CMAKE_SOURCE_DIR}/tests/gauges_car_test.cpp
             ${CMAKE_SOURCE_DIR}/tests/gauges_kit_test.cpp
-            ${CMAKE_SOURCE_DIR}/Controls/XmlQCarGauge.cpp
-            ${CMAKE_SOURCE_DIR}/Controls/XmlQGauge.cpp
-            ${CMAKE_SOURCE_DIR}/Controls/XmlQSwitch.cpp
-            ${KV_GAUGES_SUPPORT}
-    LIBS kvsvgkit kvwin32 Qt5::Test
+    LIBS kv_controls_testkit kvsvgkit
     LABELS gauges
     ENV "KV_SHOTS_DIR=${KV_GAUGES_SHOTS}")
-target_include_directories(gauges_widgets_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
 
 # Qt Quick windows can only be grabbed on a platform with real backing stores:
 # the scene test runs under Xvfb when it is there.
 find_program(KV_XVFB_RUN xvfb-run)
-add_executable(gauges_qml_test
-    ${CMAKE_SOURCE_DIR}/tests/gauges_qml_test.cpp
-    ${CMAKE_SOURCE_DIR}/Controls/XmlQmlCarGauge.cpp
-    ${KV_GAUGES_SUPPORT})
-target_include_directories(gauges_qml_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
-target_link_libraries(gauges_qml_test PRIVATE
-    kv_includes GTest::gtest GTest::gmock kvwin32 Qt5::Test)
+add_executable(gauges_qml_test ${CMAKE_SOURCE_DIR}/tests/gauges_qml_test.cpp)
+target_link_libraries(gauges_qml_test PRIVATE kv_controls_testkit kvsvgkit GTest::gtest GTest::gmock)
 set(_kv_qml_env "QT_QUICK_BACKEND=software;KV_SOURCE_DIR=${CMAKE_SOURCE_DIR};KV_SHOTS_DIR=${KV_GAUGES_SHOTS}")
 if(KV_XVFB_RUN)
     add_test(NAME gauges_qml_test

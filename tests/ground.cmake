@@ -8,25 +8,20 @@ kv_add_test(ground_platform_test
 
 kv_add_test(ground_interfaces_test
     SOURCES ${KV_GROUND_TEST_DIR}/ground_interfaces_test.cpp
-    LIBS GTest::gtest_main)
+    LIBS kv_host_api GTest::gtest_main)
 
 kv_add_test(ground_hostsim_test
     SOURCES ${KV_GROUND_TEST_DIR}/ground_hostsim_test.cpp
     LIBS kvhostsim kvwin32 GTest::gtest_main)
 
-# The frame's own sources, so that the library-wide state can be read directly.
-set(KV_GROUND_FRAME_SOURCES
-    ${CMAKE_SOURCE_DIR}/frame/common/CNewPluginApp.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/Globals.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/EntryPoints.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/ModelId.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/PluginsFolder.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/QtSetup.cpp
-    ${CMAKE_SOURCE_DIR}/frame/LayoutFolder.cpp)
-add_library(kv_ground_frame STATIC ${KV_GROUND_FRAME_SOURCES})
-target_compile_definitions(kv_ground_frame PUBLIC KV_MODULE_NAME="GroundTest")
-target_include_directories(kv_ground_frame PUBLIC ${KV_GROUND_TEST_DIR})
-target_link_libraries(kv_ground_frame PUBLIC kv_includes kvmfc kvwin32)
+# The frame's shared code under the test's own module name, so that the
+# library-wide state can be read directly; with the scripting frame's layout
+# folder lookup.
+kv_frame_common_for(kv_frame_common_ground GroundTest
+    EXCEPT DialogHosting.cpp CAboutDlg.cpp channel_group.cpp)
+add_library(kv_ground_frame STATIC ${CMAKE_SOURCE_DIR}/frame/LayoutFolder.cpp)
+target_include_directories(kv_ground_frame PUBLIC ${KV_GROUND_TEST_DIR} ${CMAKE_SOURCE_DIR}/frame)
+target_link_libraries(kv_ground_frame PUBLIC kv_frame_common_ground kvmfc kvwin32)
 
 kv_add_test(ground_lookups_test
     SOURCES ${KV_GROUND_TEST_DIR}/ground_lookups_test.cpp

@@ -6,13 +6,12 @@ add_library(kv_panel_testkit STATIC
     ${CMAKE_CURRENT_LIST_DIR}/panel_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panel_support.h)
 target_include_directories(kv_panel_testkit PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(kv_panel_testkit PUBLIC kv_includes kvhostsim kvwin32 GTest::gtest)
+target_link_libraries(kv_panel_testkit PUBLIC kvhostsim kvwin32 GTest::gtest)
 
 # The plug-in's code linked into the test itself, for what the library does
 # not export.
 set(KV_PANEL_INSIDE_LIBS
-    kv_panel_testkit kvhostsim kv_frame_sp kv_layout kv_controls kv_dialog_sp kv_scriptapi
-    kvsvgkit kvmfc kvqtwinmigrate kvwin32 Python3::Python Qt5::Widgets)
+    kv_panel_testkit kvhostsim ${KV_SCRIPTORA_MODULES})
 
 kv_add_test(panel_navigator_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/panel_navigator_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp

@@ -2,30 +2,23 @@
 # sources and a few test controls, under the plug-in's own name, so that the
 # scripts reach it with ctypes.CDLL("libScriptoraPanel.so") like in the host.
 set(KV_RUNNER_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/runner-plugin)
+# The runner's half of the scripting frame is compiled here: the frame's module
+# also holds the panel, which the stand-in leaves out.
 add_library(kv_runner_plugin SHARED
-    ${CMAKE_SOURCE_DIR}/frame/GuiCall.cpp
     ${CMAKE_SOURCE_DIR}/frame/ScriptEngine.cpp
     ${CMAKE_SOURCE_DIR}/frame/ScriptCallQueue.cpp
     ${CMAKE_SOURCE_DIR}/frame/DebugLog.cpp
     ${CMAKE_SOURCE_DIR}/frame/ScriptoraGlobals.cpp
     ${CMAKE_SOURCE_DIR}/frame/CDebuggerDialog.cpp
     ${CMAKE_SOURCE_DIR}/frame/DebugCommand.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/CNewPluginApp.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/DialogHosting.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/EntryPoints.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/Globals.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/ModelId.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/PluginsFolder.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/QtSetup.cpp
-    ${CMAKE_SOURCE_DIR}/frame/common/channel_group.cpp
-    ${CMAKE_SOURCE_DIR}/resources/scriptora/ScriptoraTemplates.cpp
     ${CMAKE_SOURCE_DIR}/Dialog/DebuggerComponent.cpp
     ${CMAKE_SOURCE_DIR}/tests/runner_hooks.cpp)
 set_target_properties(kv_runner_plugin PROPERTIES
     OUTPUT_NAME ScriptoraPanel
     LIBRARY_OUTPUT_DIRECTORY ${KV_RUNNER_PLUGIN_DIR})
-target_compile_definitions(kv_runner_plugin PRIVATE KV_SCRIPTORA KV_MODULE_NAME="ScriptoraPanel")
-target_link_libraries(kv_runner_plugin PRIVATE kv_includes kvmfc kvqtwinmigrate kvwin32 Python3::Python)
+target_include_directories(kv_runner_plugin PRIVATE ${CMAKE_SOURCE_DIR}/frame ${CMAKE_SOURCE_DIR}/Dialog)
+target_link_libraries(kv_runner_plugin PRIVATE
+    kv_frame_common_sp kv_gui_call kv_templates_sp kvmfc kvqtwinmigrate kvwin32 Python3::Python)
 target_link_options(kv_runner_plugin PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
 
 # Both tests load the stand-in and run the scripts kept for them.

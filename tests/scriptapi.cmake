@@ -4,14 +4,11 @@
 # stand in for the script runner and the host.
 add_library(kv_scriptapi_testkit STATIC
     ${CMAKE_CURRENT_LIST_DIR}/scriptapi_fixture.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/scriptapi_fixture.h
-    ${CMAKE_CURRENT_LIST_DIR}/support/ControlsTestSupport.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/support/GaugesTestSupport.cpp
-    ${CMAKE_SOURCE_DIR}/frame/LiveLayout.cpp
-    ${CMAKE_SOURCE_DIR}/frame/GuiCall.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/scriptapi_fixture.h)
 target_include_directories(kv_scriptapi_testkit PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(kv_scriptapi_testkit PUBLIC kv_includes kvmfc kvwin32 GTest::gtest)
-set(KV_SCRIPTAPI_INSIDE_LIBS kv_scriptapi kv_controls kvsvgkit)
+target_link_libraries(kv_scriptapi_testkit PUBLIC
+    kv_live_layout kv_gui_call kv_controls_testkit kvmfc kvwin32 GTest::gtest)
+set(KV_SCRIPTAPI_INSIDE_LIBS kv_scriptapi kvsvgkit)
 
 kv_add_test(scriptapi_template_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_template_test.cpp
@@ -35,8 +32,7 @@ add_dependencies(scriptapi_names_test ScriptoraPanel PagesmithPanel)
 kv_add_test(scriptapi_panel_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_panel_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
             ${CMAKE_CURRENT_LIST_DIR}/panel_host_globals.cpp
-    LIBS kv_panel_testkit kvhostsim kv_frame_sp kv_layout kv_controls kv_dialog_sp kv_scriptapi
-         kvsvgkit kvmfc kvqtwinmigrate kvwin32 Python3::Python Qt5::Widgets
+    LIBS kv_panel_testkit kvhostsim ${KV_SCRIPTORA_MODULES}
     LABELS scriptapi)
 
 # The export generator on tables of its own.

@@ -1,0 +1,155 @@
+# Every folder of the plug-ins as a module with its own include folder and
+# the modules it uses. Lower modules never include an upper one's headers:
+# the controls reach the frame through ControlFrame, the debugger's component
+# reaches the log through DebuggerLog and the designer's widget reaches its
+# dialog through DesignerHostDialog, each implemented above and registered.
+
+set(KV_QT Qt5::Core Qt5::Gui Qt5::Widgets)
+
+# The host's interfaces and the entry points' declarations: headers only.
+kv_module(kv_host_api INTERFACE
+    SOURCES frame/common/KVHost.h frame/common/KVFaces.h frame/common/Export.h
+            frame/common/EntryPoints.h frame/common/PathJoin.h frame/common/PlugInText.h
+    PUBLIC_INCLUDE frame/common
+    LINK kvwin32)
+
+# The frame code both plug-ins share, declared once ...
+kv_sources_of(KV_FRAME_COMMON_HEADERS frame/common)
+list(FILTER KV_FRAME_COMMON_HEADERS INCLUDE REGEX "\\.h$")
+list(REMOVE_ITEM KV_FRAME_COMMON_HEADERS
+    frame/common/KVHost.h frame/common/KVFaces.h frame/common/Export.h
+    frame/common/EntryPoints.h frame/common/PathJoin.h frame/common/PlugInText.h)
+kv_module(kv_frame_common INTERFACE
+    SOURCES ${KV_FRAME_COMMON_HEADERS}
+    PUBLIC_INCLUDE frame/common
+    LINK kv_host_api kvmfc ${KV_QT})
+
+# ... and compiled once per plug-in, so that each keeps its own state under
+# its own module name.
+kv_sources_of(KV_FRAME_COMMON_SOURCES frame/common)
+list(FILTER KV_FRAME_COMMON_SOURCES INCLUDE REGEX "\\.cpp$")
+# kv_frame_common_for(name moduleName [EXCEPT file...]): the tests build it
+# under their own module name, some without the files they replace.
+function(kv_frame_common_for name moduleName)
+    cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+    set(_sources ${KV_FRAME_COMMON_SOURCES})
+    foreach(_name IN LISTS ARG_EXCEPT)
+        list(REMOVE_ITEM _sources frame/common/${_name})
+    endforeach()
+    kv_module(${name} OBJECT
+        SOURCES ${_sources}
+        LINK kv_frame_common
+        DEFINES KV_MODULE_NAME="${moduleName}")
+endfunction()
+kv_frame_common_for(kv_frame_common_sp ScriptoraPanel)
+kv_frame_common_for(kv_frame_common_ps PagesmithPanel)
+
+kv_sources_of(KV_LAYOUT_SOURCES layout)
+kv_module(kv_layout OBJECT
+    SOURCES ${KV_LAYOUT_SOURCES}
+    PUBLIC_INCLUDE layout
+    LINK kvwin32 Qt5::Core Qt5::Xml)
+
+kv_sources_of(KV_CONTROLS_SOURCES Controls)
+kv_module(kv_controls OBJECT
+    SOURCES ${KV_CONTROLS_SOURCES}
+    PUBLIC_INCLUDE Controls
+    LINK kv_layout kv_host_api kvsvgkit kvwin32 ${KV_QT} Qt5::Qml Qt5::Quick)
+
+# The dialog templates: the designer's for both plug-ins, then each plug-in's own.
+kv_module(kv_templates OBJECT
+    SOURCES resources/common/DesignerTemplate.cpp resources/common/DialogTemplates.h
+    PUBLIC_INCLUDE resources/common
+    LINK kvmfc)
+kv_sources_of(KV_TEMPLATES_SP_SOURCES resources/scriptora)
+kv_module(kv_templates_sp OBJECT SOURCES ${KV_TEMPLATES_SP_SOURCES} LINK kv_templates)
+kv_sources_of(KV_TEMPLATES_PS_SOURCES resources/pagesmith)
+kv_module(kv_templates_ps OBJECT SOURCES ${KV_TEMPLATES_PS_SOURCES} LINK kv_templates)
+
+# Parts of the scripting frame that the Qt content and the exports use.
+kv_module(kv_gui_call OBJECT
+    SOURCES frame/GuiCall.cpp frame/GuiCall.h
+    PUBLIC_INCLUDE frame
+    LINK Qt5::Core)
+kv_module(kv_live_layout OBJECT
+    SOURCES frame/LiveLayout.cpp frame/LiveLayout.h
+    PUBLIC_INCLUDE frame
+    LINK kv_controls)
+
+# The scripting panel's Qt content: navigator, page views, debugger component.
+kv_module(kv_dialog OBJECT
+    SOURCES Dialog/GlueWidget.cpp Dialog/GlueWidget.h Dialog/PageWindow.cpp Dialog/PageWindow.h
+            Dialog/DebuggerComponent.cpp Dialog/DebuggerComponent.h Dialog/DebuggerLog.h
+    PUBLIC_INCLUDE Dialog
+    LINK kv_live_layout kv_controls kv_layout kv_host_api kvwin32 ${KV_QT})
+
+# The designer's widgets, in both plug-ins: compiled once, and each plug-in
+# links its own copy of the objects (and of their state).
+kv_module(kv_designer_widgets OBJECT
+    SOURCES Dialog/DesignerPrompts.cpp Dialog/DesignerPrompts.h Dialog/DesignerVariant.h
+            Dialog/DesignerHostDialog.h Dialog/DragWidget.cpp Dialog/DragWidget.h
+            Dialog/ExportComponent.cpp Dialog/ExportComponent.h
+            Dialog/ExportWidget.cpp Dialog/ExportWidget.h Dialog/StagedFiles.cpp Dialog/StagedFiles.h
+    PUBLIC_INCLUDE Dialog
+    LINK kv_frame_common kv_layout kvqtwinmigrate kvwin32 ${KV_QT} Qt5::Xml)
+
+# The designer dialog and its opening, also in both plug-ins.
+kv_module(kv_designer_dialog OBJECT
+    SOURCES designer/CExportDialog.cpp designer/CExportDialog.h
+            Dialog/ExportDialogOpening.cpp Dialog/ExportDialogOpening.h
+    PUBLIC_INCLUDE designer Dialog
+    LINK kv_designer_widgets kv_frame_common kvqtwinmigrate)
+
+# The script widget exports are rows of scriptapi/*.table. Each table becomes,
+# in the build tree, the header of X-macro rows that its family header and
+# source file expand; the same tables give the plug-ins' version scripts
+# (cmake/Plugins.cmake).
+add_executable(kv_export_names ${CMAKE_SOURCE_DIR}/tools/ExportNames.cpp)
+# It reads the entry point and item tables' declarations only: their modules'
+# headers, not their objects.
+foreach(_module kv_host_api kv_frame_sp kvwin32)
+    target_include_directories(kv_export_names PRIVATE
+        $<TARGET_PROPERTY:${_module},INTERFACE_INCLUDE_DIRECTORIES>)
+endforeach()
+set_target_properties(kv_export_names PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools AUTOMOC OFF
+    KV_USES_HEADERS_OF "kv_host_api;kv_frame_sp")
+set_property(GLOBAL APPEND PROPERTY KV_MODULES kv_export_names)
+
+file(GLOB KV_EXPORT_TABLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scriptapi/*.table)
+set(_tables_dir ${CMAKE_BINARY_DIR}/generated/scriptapi)
+file(MAKE_DIRECTORY ${_tables_dir})
+set(_table_headers)
+foreach(_table IN LISTS KV_EXPORT_TABLES)
+    get_filename_component(_stem ${_table} NAME_WE)
+    set(_header ${_tables_dir}/${_stem}Table.h)
+    add_custom_command(OUTPUT ${_header}
+        COMMAND kv_export_names header ${_table} ${_header}
+        DEPENDS kv_export_names ${_table}
+        COMMENT "Expanding ${_stem}.table"
+        VERBATIM)
+    list(APPEND _table_headers ${_header})
+endforeach()
+add_custom_target(kv_export_table_headers DEPENDS ${_table_headers})
+add_library(kv_export_tables INTERFACE)
+target_include_directories(kv_export_tables INTERFACE ${_tables_dir})
+add_dependencies(kv_export_tables kv_export_table_headers)
+
+kv_sources_of(KV_SCRIPTAPI_SOURCES scriptapi)
+kv_module(kv_scriptapi OBJECT
+    SOURCES ${KV_SCRIPTAPI_SOURCES}
+    PUBLIC_INCLUDE scriptapi
+    LINK kv_export_tables kv_controls kv_live_layout kv_gui_call kv_host_api kvmfc)
+
+# The scripting plug-in's frame.
+kv_sources_of(KV_FRAME_SP_SOURCES frame EXCEPT GuiCall.cpp GuiCall.h LiveLayout.cpp LiveLayout.h)
+kv_module(kv_frame_sp OBJECT
+    SOURCES ${KV_FRAME_SP_SOURCES}
+    PUBLIC_INCLUDE frame
+    LINK kv_frame_common_sp kv_dialog kv_designer_dialog kv_live_layout kv_gui_call kv_controls
+         kv_layout kv_templates_sp kvqtwinmigrate Python3::Python)
+
+# The designer plug-in's entry points and menu.
+kv_module(kv_frame_ps OBJECT
+    SOURCES designer/PagesmithInfo.cpp designer/PagesmithMenu.cpp
+    LINK kv_frame_common_ps kv_designer_dialog kv_templates_ps)
