@@ -50,11 +50,16 @@ kv_module(kv_layout OBJECT
     PUBLIC_INCLUDE layout
     LINK kvwin32 Qt5::Core Qt5::Xml)
 
+# The table of control types, which the designer expands without the controls.
+kv_module(kv_control_types INTERFACE
+    SOURCES Controls/ControlTypes.table
+    PUBLIC_INCLUDE Controls)
+
 kv_sources_of(KV_CONTROLS_SOURCES Controls)
 kv_module(kv_controls OBJECT
     SOURCES ${KV_CONTROLS_SOURCES}
     PUBLIC_INCLUDE Controls
-    LINK kv_layout kv_host_api kvsvgkit kvwin32 ${KV_QT} Qt5::Qml Qt5::Quick)
+    LINK kv_control_types kv_layout kv_host_api kvsvgkit kvwin32 ${KV_QT} Qt5::Qml Qt5::Quick)
 
 # The dialog templates: the designer's for both plug-ins, then each plug-in's own.
 kv_module(kv_templates OBJECT
@@ -91,7 +96,7 @@ kv_module(kv_designer_widgets OBJECT
             Dialog/ExportComponent.cpp Dialog/ExportComponent.h
             Dialog/ExportWidget.cpp Dialog/ExportWidget.h Dialog/StagedFiles.cpp Dialog/StagedFiles.h
     PUBLIC_INCLUDE Dialog
-    LINK kv_frame_common kv_layout kvqtwinmigrate kvwin32 ${KV_QT} Qt5::Xml)
+    LINK kv_control_types kv_frame_common kv_layout kvqtwinmigrate kvwin32 ${KV_QT} Qt5::Xml)
 
 # The designer dialog and its opening, also in both plug-ins.
 kv_module(kv_designer_dialog OBJECT

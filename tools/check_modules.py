@@ -11,6 +11,8 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+# What a module's sources may hold for others to include.
+HEADERS = ('.h', '.table')
 LINK_ONLY = re.compile(r'^\$<LINK_ONLY:(.*)>$')
 
 
@@ -74,7 +76,7 @@ def header_owners(modules):
     owners = {}
     for name, module in modules.items():
         for source in module['sources']:
-            if source.endswith('.h'):
+            if source.endswith(HEADERS):
                 owners.setdefault(source, set()).add(name)
     return owners
 
@@ -95,7 +97,7 @@ def stray_includes(modules):
     for name in sorted(modules):
         allowed = reachable(modules, name)
         for source in modules[name]['sources']:
-            if not source.endswith(('.cpp', '.h')) or not os.path.exists(source):
+            if not source.endswith(('.cpp',) + HEADERS) or not os.path.exists(source):
                 continue
             with open(source, encoding='utf-8', errors='replace') as text:
                 includes = INCLUDE.findall(text.read())
