@@ -24,25 +24,19 @@ kv_module(kv_frame_common INTERFACE
     PUBLIC_INCLUDE frame/common
     LINK kv_host_api kvmfc ${KV_QT})
 
-# ... and compiled once per plug-in, so that each keeps its own state under
-# its own module name.
-kv_sources_of(KV_FRAME_COMMON_SOURCES frame/common)
-list(FILTER KV_FRAME_COMMON_SOURCES INCLUDE REGEX "\\.cpp$")
-# kv_frame_common_for(name moduleName [EXCEPT file...]): the tests build it
-# under their own module name, some without the files they replace.
-function(kv_frame_common_for name moduleName)
-    cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
-    set(_sources ${KV_FRAME_COMMON_SOURCES})
-    foreach(_name IN LISTS ARG_EXCEPT)
-        list(REMOVE_ITEM _sources frame/common/${_name})
-    endforeach()
-    kv_module(${name} OBJECT
-        SOURCES ${_sources}
-        LINK kv_frame_common
-        DEFINES KV_MODULE_NAME="${moduleName}")
-endfunction()
-kv_frame_common_for(kv_frame_common_sp ScriptoraPanel)
-kv_frame_common_for(kv_frame_common_ps PagesmithPanel)
+# ... and compiled once: each plug-in links its own copy of the objects, and
+# so of their state. The application object is a module of its own, for the
+# tests that make their own; each plug-in defines its module state under its
+# own name beside its plug-in name (frame/PluginInfo.cpp,
+# designer/PagesmithInfo.cpp).
+kv_sources_of(KV_FRAME_SHARED_SOURCES frame/common EXCEPT CNewPluginApp.cpp)
+list(FILTER KV_FRAME_SHARED_SOURCES INCLUDE REGEX "\\.cpp$")
+kv_module(kv_frame_shared OBJECT
+    SOURCES ${KV_FRAME_SHARED_SOURCES}
+    LINK kv_frame_common)
+kv_module(kv_plugin_app OBJECT
+    SOURCES frame/common/CNewPluginApp.cpp
+    LINK kv_frame_common)
 
 kv_sources_of(KV_LAYOUT_SOURCES layout)
 kv_module(kv_layout OBJECT
@@ -81,10 +75,40 @@ kv_module(kv_live_layout OBJECT
     PUBLIC_INCLUDE frame
     LINK kv_controls)
 
-# The scripting panel's Qt content: navigator, page views, debugger component.
+# The scripting plug-in's library-wide state and its layout folder.
+kv_module(kv_scriptora_globals OBJECT
+    SOURCES frame/ScriptoraGlobals.cpp frame/ScriptoraGlobals.h frame/LayoutFolder.cpp
+    PUBLIC_INCLUDE frame
+    LINK kv_frame_common Qt5::Core)
+
+# The item, channel and debug functions' declarations, which the debugger log
+# defines one of and the export list is made from.
+kv_module(kv_item_channel_api INTERFACE
+    SOURCES frame/ItemChannelExports.h
+    PUBLIC_INCLUDE frame
+    LINK kv_host_api)
+
+# The debugger's component: the log's view, which reads the log through
+# DebuggerLog.
+kv_module(kv_debugger_view OBJECT
+    SOURCES Dialog/DebuggerComponent.cpp Dialog/DebuggerComponent.h Dialog/DebuggerLog.h
+    PUBLIC_INCLUDE Dialog
+    LINK kvwin32 ${KV_QT})
+
+# The script runner with its call queue, the debugger log and the debugger
+# window: the part of the scripting frame the runner's tests load without the
+# panel.
+kv_module(kv_script_runner OBJECT
+    SOURCES frame/ScriptEngine.cpp frame/ScriptEngine.h frame/ScriptCallQueue.cpp
+            frame/ScriptCallQueue.h frame/DebugLog.cpp frame/DebugLog.h
+            frame/CDebuggerDialog.cpp frame/CDebuggerDialog.h frame/DebugCommand.cpp frame/DebugCommand.h
+    PUBLIC_INCLUDE frame
+    LINK kv_scriptora_globals kv_item_channel_api kv_debugger_view kv_gui_call kv_frame_common
+         kv_templates kvqtwinmigrate Python3::Python)
+
+# The scripting panel's Qt content: navigator and page views.
 kv_module(kv_dialog OBJECT
     SOURCES Dialog/GlueWidget.cpp Dialog/GlueWidget.h Dialog/PageWindow.cpp Dialog/PageWindow.h
-            Dialog/DebuggerComponent.cpp Dialog/DebuggerComponent.h Dialog/DebuggerLog.h
     PUBLIC_INCLUDE Dialog
     LINK kv_live_layout kv_controls kv_layout kv_host_api kvwin32 ${KV_QT})
 
@@ -112,13 +136,13 @@ kv_module(kv_designer_dialog OBJECT
 add_executable(kv_export_names ${CMAKE_SOURCE_DIR}/tools/ExportNames.cpp)
 # It reads the entry point and item tables' declarations only: their modules'
 # headers, not their objects.
-foreach(_module kv_host_api kv_frame_sp kvwin32)
+foreach(_module kv_host_api kv_item_channel_api)
     target_include_directories(kv_export_names PRIVATE
         $<TARGET_PROPERTY:${_module},INTERFACE_INCLUDE_DIRECTORIES>)
 endforeach()
 set_target_properties(kv_export_names PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools AUTOMOC OFF
-    KV_USES_HEADERS_OF "kv_host_api;kv_frame_sp")
+    KV_USES_HEADERS_OF "kv_host_api;kv_item_channel_api")
 set_property(GLOBAL APPEND PROPERTY KV_MODULES kv_export_names)
 
 file(GLOB KV_EXPORT_TABLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scriptapi/*.table)
@@ -146,15 +170,21 @@ kv_module(kv_scriptapi OBJECT
     PUBLIC_INCLUDE scriptapi
     LINK kv_export_tables kv_controls kv_live_layout kv_gui_call kv_host_api kvmfc)
 
-# The scripting plug-in's frame.
-kv_sources_of(KV_FRAME_SP_SOURCES frame EXCEPT GuiCall.cpp GuiCall.h LiveLayout.cpp LiveLayout.h)
+# The scripting plug-in's frame: its panel and menu commands, the item and
+# channel exports.
 kv_module(kv_frame_sp OBJECT
-    SOURCES ${KV_FRAME_SP_SOURCES}
+    SOURCES frame/MainDialog.cpp frame/MainDialog.h frame/MenuCommands.cpp frame/MenuCommands.h
+            frame/PanelControlFrame.cpp frame/PluginInfo.cpp frame/ItemChannelExports.cpp
     PUBLIC_INCLUDE frame
-    LINK kv_frame_common_sp kv_dialog kv_designer_dialog kv_live_layout kv_gui_call kv_controls
-         kv_layout kv_templates_sp kvqtwinmigrate Python3::Python)
+    LINK kv_script_runner kv_scriptora_globals kv_item_channel_api kv_frame_common kv_dialog
+         kv_designer_dialog kv_live_layout kv_gui_call kv_controls kv_layout kv_templates_sp
+         kvqtwinmigrate)
 
-# The designer plug-in's entry points and menu.
+# The designer plug-in's entry points, and its menu, which the dialogs' tests
+# link without the plug-in's module state.
+kv_module(kv_pagesmith_menu OBJECT
+    SOURCES designer/PagesmithMenu.cpp
+    LINK kv_frame_common kv_designer_dialog kv_templates_ps)
 kv_module(kv_frame_ps OBJECT
-    SOURCES designer/PagesmithInfo.cpp designer/PagesmithMenu.cpp
-    LINK kv_frame_common_ps kv_designer_dialog kv_templates_ps)
+    SOURCES designer/PagesmithInfo.cpp
+    LINK kv_pagesmith_menu kv_frame_common)

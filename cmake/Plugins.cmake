@@ -6,8 +6,9 @@ set(KV_PLUGIN_LINK_OPTIONS -Wl,--no-undefined -Wl,--exclude-libs,ALL)
 # What the scripting plug-in holds; the tests and benches that build its panel
 # in-process link the same.
 set(KV_SCRIPTORA_MODULES
-    kv_frame_sp kv_frame_common_sp kv_layout kv_controls kv_gui_call kv_live_layout kv_dialog
-    kv_designer_widgets kv_designer_dialog kv_scriptapi kv_templates kv_templates_sp kvsvgkit
+    kv_frame_sp kv_script_runner kv_scriptora_globals kv_frame_shared kv_plugin_app kv_layout
+    kv_controls kv_gui_call kv_live_layout kv_dialog kv_debugger_view kv_designer_widgets
+    kv_designer_dialog kv_scriptapi kv_templates kv_templates_sp kvsvgkit
     kvmfc kvqtwinmigrate kvwin32 Python3::Python
     Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Svg Qt5::Qml Qt5::Quick)
 
@@ -17,8 +18,8 @@ target_link_options(ScriptoraPanel PRIVATE ${KV_PLUGIN_LINK_OPTIONS})
 
 add_library(PagesmithPanel SHARED)
 target_link_libraries(PagesmithPanel PRIVATE
-    kv_frame_ps kv_frame_common_ps kv_layout kv_designer_widgets kv_designer_dialog
-    kv_templates kv_templates_ps kvmfc kvqtwinmigrate kvwin32
+    kv_frame_ps kv_pagesmith_menu kv_frame_shared kv_plugin_app kv_layout kv_designer_widgets
+    kv_designer_dialog kv_templates kv_templates_ps kvmfc kvqtwinmigrate kvwin32
     Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Svg)
 target_link_options(PagesmithPanel PRIVATE ${KV_PLUGIN_LINK_OPTIONS})
 

@@ -3,6 +3,10 @@
 
 #include "afxwin.h"
 
+// The library's module state, named after the library; its application
+// object takes the name from it.
+KV_DEFINE_MODULE_STATE("ScriptoraPanel")
+
 namespace {
 const char kPlugInName[] = "Scriptora Plugin";
 const char kPlugInMenu[] = "Menu {"

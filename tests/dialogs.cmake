@@ -2,14 +2,13 @@
 # the framework's dialogs, the hosted-dialog protocol, the About boxes.
 set(KV_DIALOGS_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# The dialogs of both plug-ins on the frame's shared code, whose application
-# object and entry points the fixture replaces with its own.
-kv_frame_common_for(kv_frame_common_dialogs DialogsTest EXCEPT CNewPluginApp.cpp EntryPoints.cpp)
+# The dialogs of both plug-ins on the frame's shared code, with the fixture's
+# own module state and application object.
 add_library(kv_dialogs_frame STATIC
     ${KV_DIALOGS_TEST_DIR}/dialogs_support.cpp
     ${KV_DIALOGS_TEST_DIR}/dialogs_support.h)
 target_link_libraries(kv_dialogs_frame PUBLIC
-    kv_frame_common_dialogs kv_frame_ps kv_designer_dialog kv_designer_widgets kv_templates kv_templates_sp
+    kv_frame_shared kv_pagesmith_menu kv_designer_dialog kv_designer_widgets kv_templates kv_templates_sp
     kv_layout kvmfc kvqtwinmigrate kvwin32 kvhostsim GTest::gtest)
 target_include_directories(kv_dialogs_frame PUBLIC ${KV_DIALOGS_TEST_DIR})
 

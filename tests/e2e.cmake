@@ -15,9 +15,7 @@ target_include_directories(e2e_scripts_test PRIVATE
 
 kv_add_test(e2e_demo_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/e2e_demo_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
-            ${CMAKE_SOURCE_DIR}/host/app/SimulatedTarget.cpp ${CMAKE_SOURCE_DIR}/host/app/SimulatedTarget.h
             ${CMAKE_CURRENT_LIST_DIR}/demo_support.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_support.h
-    LIBS kv_panel_testkit kvhostsim Qt5::Widgets
+    LIBS kv_panel_testkit kv_simulated_target kvhostsim Qt5::Widgets
     LABELS e2e)
-target_include_directories(e2e_demo_test PRIVATE ${CMAKE_SOURCE_DIR}/host/app)
 add_dependencies(e2e_demo_test ScriptoraPanel)

@@ -14,14 +14,13 @@ kv_add_test(ground_hostsim_test
     SOURCES ${KV_GROUND_TEST_DIR}/ground_hostsim_test.cpp
     LIBS kvhostsim kvwin32 GTest::gtest_main)
 
-# The frame's shared code under the test's own module name, so that the
-# library-wide state can be read directly; with the scripting frame's layout
-# folder lookup.
-kv_frame_common_for(kv_frame_common_ground GroundTest
-    EXCEPT DialogHosting.cpp CAboutDlg.cpp channel_group.cpp)
-add_library(kv_ground_frame STATIC ${CMAKE_SOURCE_DIR}/frame/LayoutFolder.cpp)
-target_include_directories(kv_ground_frame PUBLIC ${KV_GROUND_TEST_DIR} ${CMAKE_SOURCE_DIR}/frame)
-target_link_libraries(kv_ground_frame PUBLIC kv_frame_common_ground kvmfc kvwin32)
+# The frame's shared code and the scripting frame's layout folder lookup,
+# linked so that the library-wide state can be read directly, under the
+# test's own module state.
+add_library(kv_ground_frame STATIC ${KV_GROUND_TEST_DIR}/ground/GroundModuleState.cpp)
+target_include_directories(kv_ground_frame PUBLIC ${KV_GROUND_TEST_DIR})
+target_link_libraries(kv_ground_frame PUBLIC
+    kv_frame_shared kv_plugin_app kv_scriptora_globals kvmfc kvwin32)
 
 kv_add_test(ground_lookups_test
     SOURCES ${KV_GROUND_TEST_DIR}/ground_lookups_test.cpp

@@ -39,9 +39,7 @@ add_dependencies(panel_commands_test ScriptoraPanel)
 
 kv_add_test(panel_demo_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/panel_demo_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
-            ${CMAKE_SOURCE_DIR}/host/app/SimulatedTarget.cpp ${CMAKE_SOURCE_DIR}/host/app/SimulatedTarget.h
             ${CMAKE_CURRENT_LIST_DIR}/demo_support.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_support.h
-    LIBS kv_panel_testkit kvhostsim Qt5::Widgets
+    LIBS kv_panel_testkit kv_simulated_target kvhostsim Qt5::Widgets
     LABELS panel)
-target_include_directories(panel_demo_test PRIVATE ${CMAKE_SOURCE_DIR}/host/app)
 add_dependencies(panel_demo_test ScriptoraPanel)

@@ -1,24 +1,16 @@
 # The runner's tests load a stand-in for the scripting plug-in: the runner's
-# sources and a few test controls, under the plug-in's own name, so that the
+# modules and a few test controls, under the plug-in's own name, so that the
 # scripts reach it with ctypes.CDLL("libScriptoraPanel.so") like in the host.
 set(KV_RUNNER_PLUGIN_DIR ${CMAKE_BINARY_DIR}/tests/runner-plugin)
-# The runner's half of the scripting frame is compiled here: the frame's module
-# also holds the panel, which the stand-in leaves out.
-add_library(kv_runner_plugin SHARED
-    ${CMAKE_SOURCE_DIR}/frame/ScriptEngine.cpp
-    ${CMAKE_SOURCE_DIR}/frame/ScriptCallQueue.cpp
-    ${CMAKE_SOURCE_DIR}/frame/DebugLog.cpp
-    ${CMAKE_SOURCE_DIR}/frame/ScriptoraGlobals.cpp
-    ${CMAKE_SOURCE_DIR}/frame/CDebuggerDialog.cpp
-    ${CMAKE_SOURCE_DIR}/frame/DebugCommand.cpp
-    ${CMAKE_SOURCE_DIR}/Dialog/DebuggerComponent.cpp
-    ${CMAKE_SOURCE_DIR}/tests/runner_hooks.cpp)
+# The runner is a module of the scripting frame apart from its panel, which
+# the stand-in leaves out.
+add_library(kv_runner_plugin SHARED ${CMAKE_CURRENT_LIST_DIR}/runner_hooks.cpp)
 set_target_properties(kv_runner_plugin PROPERTIES
     OUTPUT_NAME ScriptoraPanel
     LIBRARY_OUTPUT_DIRECTORY ${KV_RUNNER_PLUGIN_DIR})
-target_include_directories(kv_runner_plugin PRIVATE ${CMAKE_SOURCE_DIR}/frame ${CMAKE_SOURCE_DIR}/Dialog)
 target_link_libraries(kv_runner_plugin PRIVATE
-    kv_frame_common_sp kv_gui_call kv_templates_sp kvmfc kvqtwinmigrate kvwin32 Python3::Python)
+    kv_script_runner kv_scriptora_globals kv_debugger_view kv_gui_call kv_frame_shared kv_plugin_app
+    kv_templates_sp kvmfc kvqtwinmigrate kvwin32 Python3::Python)
 target_link_options(kv_runner_plugin PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
 
 # Both tests load the stand-in and run the scripts kept for them.

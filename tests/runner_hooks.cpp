@@ -14,6 +14,9 @@
 #include <QByteArray>
 #include <QObject>
 
+// Named like the plug-in it stands in for.
+KV_DEFINE_MODULE_STATE("ScriptoraPanel")
+
 namespace {
 
 QByteArray s_logCopy;

@@ -1,13 +1,8 @@
 #include "CNewPluginApp.h"
 
-#ifndef KV_MODULE_NAME
-#error "KV_MODULE_NAME names the plug-in whose frame this is"
-#endif
-
-KV_DEFINE_MODULE_STATE(KV_MODULE_NAME)
-
+// Named after the module state, which each plug-in defines under its own name.
 CNewPluginApp::CNewPluginApp()
-    : CWinApp(KV_MODULE_NAME)
+    : CWinApp(nullptr)
 {
 }
 
