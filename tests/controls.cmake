@@ -9,7 +9,7 @@ add_library(kv_controls_testkit STATIC
     ${CMAKE_CURRENT_LIST_DIR}/support/GaugesTestSupport.h)
 target_include_directories(kv_controls_testkit PUBLIC ${CMAKE_CURRENT_LIST_DIR}/support)
 target_link_libraries(kv_controls_testkit PUBLIC
-    kv_controls kv_layout kv_frame_common kvwin32 GTest::gtest Qt5::Test)
+    kv_test_support kv_controls kv_layout kv_frame_common kvwin32 GTest::gtest Qt5::Test)
 # The skins register themselves when the kit's objects load, which an archive
 # would leave out: each test links the kit's objects itself.
 target_link_libraries(kv_controls_testkit INTERFACE kvsvgkit)

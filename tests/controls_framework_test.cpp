@@ -146,7 +146,7 @@ TEST_P(BindChannelMessages, ReportsEachFailureAndGoesOn)
     BindChannel("speed", true, &info);
 
     QStringList texts;
-    for (const ShownMessage &box : boxes.shown) {
+    for (const RecordedBox &box : boxes.shown) {
         texts.append(QString::fromUtf8(box.text));
         EXPECT_EQ(box.caption, "Error");
         EXPECT_EQ(box.type, UINT(MB_OK | MB_ICONERROR));

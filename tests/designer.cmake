@@ -22,5 +22,5 @@ kv_add_test(designer_plugin_test
     SOURCES ${KV_DESIGNER_TEST_DIR}/designer_plugin_test.cpp
             ${KV_DESIGNER_TEST_DIR}/plugin_support.cpp
             ${KV_DESIGNER_TEST_DIR}/plugin_support.h
-    LIBS kvhostsim kvwin32 Qt5::Widgets)
+    LIBS kv_test_support kvhostsim kvwin32 Qt5::Widgets)
 add_dependencies(designer_plugin_test PagesmithPanel ScriptoraPanel)

@@ -265,7 +265,7 @@ TEST_F(CanvasTest, EditsOutsideTheCanvasOrBelowTheMinimumAreDroppedSilently)
         ExportComponent *component = add(c.type, c.at);
         const QString before = component->Value(QString::fromLatin1(c.row));
         const QRect geometry = component->geometry();
-        boxes.clear();
+        boxes.shown.clear();
         EditRow(component, QString::fromLatin1(c.row), QString::fromLatin1(c.typed));
         EXPECT_EQ(component->Value(QString::fromLatin1(c.row)),
             c.accepted ? QString::fromLatin1(c.typed) : before);
@@ -273,7 +273,7 @@ TEST_F(CanvasTest, EditsOutsideTheCanvasOrBelowTheMinimumAreDroppedSilently)
             EXPECT_EQ(component->geometry(), geometry);
         }
         EXPECT_EQ(component->editor, nullptr);
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(boxes.shown.empty());
     }
 }
 

@@ -83,18 +83,20 @@ protected:
     {
         itemAnswers = { QStringLiteral("Portrait and Landscape") };
         folderAnswers = { folder };
-        boxes.clear();
+        boxes.shown.clear();
         designer->OnClickExport();
     }
 
     // The last box is the write error, and no success was reported.
     void expectWriteError()
     {
-        ASSERT_FALSE(boxes.empty());
-        EXPECT_EQ(boxes.back().caption, "Error");
-        EXPECT_EQ(boxes.back().text.rfind("Export error.\r\n\nCan not write the file \"", 0), 0u)
-            << boxes.back().text;
-        for (const RecordedBox &box : boxes)
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.back().caption, "Error");
+        EXPECT_EQ(boxes.shown.back().text.toStdString().rfind(
+                      "Export error.\r\n\nCan not write the file \"", 0),
+            0u)
+            << boxes.shown.back().text.constData();
+        for (const RecordedBox &box : boxes.shown)
             EXPECT_NE(box.caption, "Export");
     }
 };
@@ -121,7 +123,7 @@ TEST_F(ExportFailureTest, FullDiskKeepsTheFolderAsItWas)
             ExportWidget *designer = designerOf(variant.variant);
             if (previous) {
                 exportTo(designer, root);
-                ASSERT_EQ(boxes.back().caption, "Export");
+                ASSERT_EQ(boxes.shown.back().caption, "Export");
             }
             // The new export takes more room than the previous one frees.
             for (int i = 0; i < 3; ++i)
@@ -143,14 +145,14 @@ TEST_F(ExportFailureTest, FileThatCannotBePutInPlaceKeepsThePreviousExport)
         QTemporaryDir root;
         ExportWidget *designer = designerOf(variant.variant);
         exportTo(designer, root.path());
-        ASSERT_EQ(boxes.back().caption, "Export");
+        ASSERT_EQ(boxes.shown.back().caption, "Export");
         designer->OnTreeHeaderClick(0);
         ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(variant.inTheWay)));
         const std::vector<std::string> before = FolderContents(root.path());
 
         exportTo(designer, root.path());
         expectWriteError();
-        EXPECT_EQ(boxes.back().text,
+        EXPECT_EQ(boxes.shown.back().text.toStdString(),
             "Export error.\r\n\nCan not write the file \"" + root.path().toStdString() + "/"
                 + variant.inTheWay + "\".");
         EXPECT_EQ(FolderContents(root.path()), before);
@@ -174,9 +176,9 @@ TEST_F(ExportFailureTest, ModelIdThatIsNotOneFolderNameWritesNothingOutsideTheCh
             host->setModelId(modelId);
 
             exportTo(designer, chosen);
-            ASSERT_FALSE(boxes.empty());
-            EXPECT_EQ(boxes[0].text, "Can't get Model ID string.");
-            EXPECT_EQ(boxes[0].caption, "Error");
+            ASSERT_FALSE(boxes.shown.empty());
+            EXPECT_EQ(boxes.shown[0].text, "Can't get Model ID string.");
+            EXPECT_EQ(boxes.shown[0].caption, "Error");
             std::vector<std::string> outside = FolderContents(root.path());
             outside.erase(
                 std::remove_if(outside.begin(), outside.end(),
@@ -186,7 +188,7 @@ TEST_F(ExportFailureTest, ModelIdThatIsNotOneFolderNameWritesNothingOutsideTheCh
             std::sort(outside.begin(), outside.end());
             EXPECT_EQ(outside, before);
             if (variant.variant == PagesmithDesigner) {
-                EXPECT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(boxes.shown.size(), 1);
             }
         }
     }

@@ -101,10 +101,10 @@ TEST_F(FilesTest, PortraitExportWritesTheTopFileAndPortraitPagesOnly)
     EXPECT_EQ(file("M7_Page1_p.xml"), kPage1Portrait);
     EXPECT_EQ(
         FilesIn(target()), (QStringList { "M7_Page0_p.xml", "M7_Page1_p.xml", "TopXml_M7.xml" }));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Export XML files for Android successfully.");
-    EXPECT_EQ(boxes[0].caption, "Export");
-    EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONINFORMATION));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Export XML files for Android successfully.");
+    EXPECT_EQ(boxes.shown[0].caption, "Export");
+    EXPECT_EQ(boxes.shown[0].type, UINT(MB_OK | MB_ICONINFORMATION));
 }
 
 TEST_F(FilesTest, ExportAsksForTheModeAndTheFolder)
@@ -157,7 +157,7 @@ TEST_F(FilesTest, DuplicatePageNamesStopTheExportBeforeAnyQuestion)
     } cases[] = { { "page 1", false }, { "Page 1", true } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.second);
-        boxes.clear();
+        boxes.shown.clear();
         questions.clear();
         designer->OnTreeHeaderClick(0);
         designer->OnTreeHeaderClick(0);
@@ -166,11 +166,12 @@ TEST_F(FilesTest, DuplicatePageNamesStopTheExportBeforeAnyQuestion)
         section->child(2)->setText(0, QString::fromLatin1(c.second));
         designer->OnClickExport();
         if (c.duplicate) {
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].text, "Export error.\r\n\nPage name \"Page 1\" is duplicated.");
-            EXPECT_EQ(boxes[0].caption, "Error");
-            EXPECT_EQ(boxes[0].owner, nullptr);
-            EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONERROR));
+            ASSERT_EQ(boxes.shown.size(), 1);
+            EXPECT_EQ(
+                boxes.shown[0].text, "Export error.\r\n\nPage name \"Page 1\" is duplicated.");
+            EXPECT_EQ(boxes.shown[0].caption, "Error");
+            EXPECT_EQ(boxes.shown[0].owner, nullptr);
+            EXPECT_EQ(boxes.shown[0].type, UINT(MB_OK | MB_ICONERROR));
             EXPECT_TRUE(questions.empty());
         } else {
             EXPECT_EQ(questions.size(), 1u);
@@ -198,9 +199,9 @@ TEST_F(FilesTest, CancelledQuestionsAndAnEmptyModelIdWriteNothing)
         host->setModelId(c.modelId);
         itemAnswers = { c.mode };
         folderAnswers = { c.folder.isEmpty() ? QString() : dir.path() };
-        boxes.clear();
+        boxes.shown.clear();
         designer->OnClickExport();
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(boxes.shown.empty());
         EXPECT_TRUE(FilesIn(dir.path()).isEmpty());
         EXPECT_FALSE(QDir(target()).exists());
     }
@@ -216,12 +217,12 @@ TEST_F(FilesTest, ExistingTargetFolderIsClearedOnlyAfterOk)
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.close();
 
-    boxAnswers = { IDCANCEL };
+    boxes.answers = { IDCANCEL };
     exportAs(kPortraitMode);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Do you want to replace XML files?");
-    EXPECT_EQ(boxes[0].caption, "Export XML files");
-    EXPECT_EQ(boxes[0].type, UINT(MB_OKCANCEL | MB_ICONINFORMATION));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Do you want to replace XML files?");
+    EXPECT_EQ(boxes.shown[0].caption, "Export XML files");
+    EXPECT_EQ(boxes.shown[0].type, UINT(MB_OKCANCEL | MB_ICONINFORMATION));
     EXPECT_EQ(FilesIn(target()), (QStringList { "notes.xml", "readme.txt" }));
 
     exportAs(kPortraitMode);
@@ -232,9 +233,9 @@ TEST_F(FilesTest, FileThatCannotBeWrittenIsReportedInsteadOfSuccess)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("M7/TopXml_M7.xml")));
     exportAs(kPortraitMode);
-    ASSERT_EQ(boxes.size(), 2u); // the replace question, then the error
-    EXPECT_EQ(boxes[1].caption, "Error");
-    EXPECT_EQ(boxes[1].text,
+    ASSERT_EQ(boxes.shown.size(), 2); // the replace question, then the error
+    EXPECT_EQ(boxes.shown[1].caption, "Error");
+    EXPECT_EQ(boxes.shown[1].text.toStdString(),
         "Export error.\r\n\nCan not write the file \""
             + (target() + QStringLiteral("/TopXml_M7.xml")).toStdString() + "\".");
     EXPECT_EQ(designer->currentCanvas, designer->canvases.at(0));
@@ -280,7 +281,7 @@ TEST_F(FilesTest, ImportOfBothModesGivesEveryCanvasBackAndExportsTheSameFiles)
     EXPECT_EQ(text->StyleCombo()->currentText(), QStringLiteral("bold"));
 
     QDir(dir.path()).mkdir(QStringLiteral("again"));
-    boxes.clear();
+    boxes.shown.clear();
     exportAs(kBothModes, dir.path() + QStringLiteral("/again"));
     const QString second = dir.path() + QStringLiteral("/again/M7");
     EXPECT_EQ(FilesIn(second), names);
@@ -364,7 +365,7 @@ TEST_F(FilesTest, ImportedAttributesSetTheRowsAndTheChannels)
     EXPECT_EQ(text->StyleCombo()->currentText(), QStringLiteral("normal"));
 
     // The unmatched channel exports empty.
-    boxes.clear();
+    boxes.shown.clear();
     exportAs(kLandscapeMode);
     EXPECT_TRUE(file("M7_Page0_l.xml")
                     .contains("        <attr name=\"range\" value=\"0 200 2 10 150\"/>\n"
@@ -417,10 +418,10 @@ TEST_F(FilesTest, RefusedImportsKeepTheDesign)
     WriteFile(dir.path() + "/TopXml_M7.xml",
         "<plugin aspect_ratio=\"1.777\"><section name=\"A\"/><section name=\"B\"/></plugin>");
     importFrom(dir.path());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Only support one section.");
-    EXPECT_EQ(boxes[0].caption, "Error");
-    EXPECT_EQ(boxes[0].owner, nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Only support one section.");
+    EXPECT_EQ(boxes.shown[0].caption, "Error");
+    EXPECT_EQ(boxes.shown[0].owner, nullptr);
     EXPECT_EQ(designer->pageProperties->topLevelItem(0)->text(1), QStringLiteral("1.777"));
     EXPECT_EQ(designer->canvases.size(), 2);
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
@@ -428,34 +429,37 @@ TEST_F(FilesTest, RefusedImportsKeepTheDesign)
     WriteFile(dir.path() + "/TopXml_M7.xml",
         "<plugin aspect_ratio=\"1.5\"><section name=\"A\"><page name=\"P\">"
         "<attr name=\"filename\" value=\"missing.xml\"/></page></section></plugin>");
-    boxes.clear();
+    boxes.shown.clear();
     importFrom(dir.path());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text.rfind("XML parsing error.\r\n\nLocation: " + dir.path().toStdString()
-                      + "/missing.xml\r\n\n",
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text.toStdString().rfind("XML parsing error.\r\n\nLocation: "
+                      + dir.path().toStdString() + "/missing.xml\r\n\n",
                   0),
         0u);
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
 
     WriteFile(dir.path() + "/missing.xml", "<page><control></page>");
-    boxes.clear();
+    boxes.shown.clear();
     importFrom(dir.path());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text.rfind("XML parsing error.\r\n\nLocation: " + dir.path().toStdString()
-                      + "/missing.xml\r\n\nParse error at line 1, colum ",
-                  0),
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(
+        boxes.shown[0].text.toStdString().rfind("XML parsing error.\r\n\nLocation: "
+                + dir.path().toStdString() + "/missing.xml\r\n\nParse error at line 1, colum ",
+            0),
         0u);
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
 
-    boxes.clear();
+    boxes.shown.clear();
     importFrom(dir.path() + QStringLiteral("/nowhere"));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text.rfind("Can not find the XML file.\r\n\nLocation: ", 0), 0u);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(
+        boxes.shown[0].text.toStdString().rfind("Can not find the XML file.\r\n\nLocation: ", 0),
+        0u);
 
-    boxes.clear();
+    boxes.shown.clear();
     folderAnswers = { QString() };
     designer->OnClickImport();
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(designer->canvases.at(0)->components.size(), 1);
 }
 
@@ -493,7 +497,7 @@ TEST_F(FilesTest, ImportPlacesOnlyTheTypesItsDesignerOffers)
             : designer;
         folderAnswers = { dir.path() };
         importer->OnClickImport();
-        ASSERT_TRUE(boxes.empty());
+        ASSERT_TRUE(boxes.shown.empty());
         QStringList placed;
         for (ExportComponent *component : importer->canvases.at(0)->components)
             placed.append(component->type);
@@ -509,7 +513,7 @@ TEST_F(FilesTest, ImportOfAPageOfManyControlsKeepsEveryOneInOrderWithItsProperti
     QDir().mkpath(source);
     const QString pagePath = WriteManyControlsExport(source, "M7", controls);
     importFrom(source);
-    ASSERT_TRUE(boxes.empty());
+    ASSERT_TRUE(boxes.shown.empty());
     ASSERT_EQ(designer->canvases.size(), 2);
     DragWidget *portrait = designer->canvases.at(0);
     ASSERT_EQ(portrait->components.size(), controls);

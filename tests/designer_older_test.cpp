@@ -117,8 +117,8 @@ TEST_F(OlderTest, ExportWritesOnePageFilePerPageWithTheOlderAttributes)
     EXPECT_EQ(file("TopXml_M7.xml"), kOlderTop);
     EXPECT_EQ(file("M7_Page0.xml"), kOlderPage);
     EXPECT_TRUE(questions.empty()); // no mode question
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Export XML files for Android successfully.");
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Export XML files for Android successfully.");
 }
 
 TEST_F(OlderTest, RemovedControlsAreHiddenAndSkippedWithConsecutiveIds)
@@ -140,10 +140,10 @@ TEST_F(OlderTest, ExportKeepsOldFilesAndAnEmptyModelIdWritesIntoTheChosenFolder)
     designer->OnTreeHeaderClick(0);
     exportTo(dir.path());
     designer->RemovePage(NavigatorItem(designer, { "Section", "Page 1" }));
-    boxes.clear();
+    boxes.shown.clear();
     exportTo(dir.path());
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, "Do you want to replace XML files?");
+    ASSERT_EQ(boxes.shown.size(), 2);
+    EXPECT_EQ(boxes.shown[0].text, "Do you want to replace XML files?");
     EXPECT_EQ(FilesIn(target()), (QStringList { "M7_Page0.xml", "M7_Page1.xml", "TopXml_M7.xml" }));
     EXPECT_FALSE(file("TopXml_M7.xml").contains("Page 1"));
 
@@ -159,8 +159,8 @@ TEST_F(OlderTest, DuplicatePageNamesUseTheOlderText)
     designer->OnTreeHeaderClick(0);
     designer->SectionItem()->child(1)->setText(0, QStringLiteral("Page 0"));
     exportTo(dir.path());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Export error.\r\n\nPage \"Page 0\" is duplicated");
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Export error.\r\n\nPage \"Page 0\" is duplicated");
     EXPECT_TRUE(folderCaptions.empty());
 }
 

@@ -1,6 +1,7 @@
 // The built PagesmithPanel loaded the way the host loads it: its designer
 // command, the questions it asks, an export through its buttons, and the
 // lost target.
+#include "MessageBoxRecorder.h"
 #include "PluginLoader.h"
 #include "RecordingHost.h"
 #include "kv_qt_window.h"
@@ -56,18 +57,6 @@ private:
     QDialog *m_last = nullptr;
 };
 
-struct Box
-{
-    std::string text;
-    std::string caption;
-};
-
-int RecordBox(void *context, HWND, const char *text, const char *caption, UINT)
-{
-    static_cast<std::vector<Box> *>(context)->push_back({ text, caption });
-    return IDOK;
-}
-
 QWidget *DesignerWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -86,14 +75,14 @@ protected:
         host.setItem("Engine speed", "0", "Engine");
         ASSERT_TRUE(plugin.load(PluginPath("PagesmithPanel"))) << plugin.error();
         ASSERT_TRUE(plugin.startUp(host));
-        KvSetMessageBoxHandler(&RecordBox, &boxes);
+        boxes.Start();
         host.clearCalls();
     }
     void TearDown() override
     {
         plugin.targetDisconnected();
         Pump();
-        KvSetMessageBoxHandler(nullptr, nullptr);
+        boxes.Stop();
     }
     int count(const std::string &call) const
     {
@@ -103,7 +92,7 @@ protected:
     RecordingHost host;
     PluginLoader plugin;
     ModalAnswers modal;
-    std::vector<Box> boxes;
+    MessageBoxRecorder boxes{false};
 };
 
 ModalAnswers::Answer Choose(
@@ -197,8 +186,8 @@ TEST_F(PluginTest, ExportButtonWritesTheFilesThroughTheQuestions)
     Pump();
     EXPECT_EQ(QDir(dir.path() + QStringLiteral("/M7")).entryList(QDir::Files),
         (QStringList { "M7_Page0_l.xml", "M7_Page0_p.xml", "TopXml_M7.xml" }));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Export XML files for Android successfully.");
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, "Export XML files for Android successfully.");
 }
 
 TEST(OlderDesignerPlugin, MenuIndexTwoOpensTheOlderDesignerAndTheLostTargetClosesIt)
@@ -209,8 +198,7 @@ TEST(OlderDesignerPlugin, MenuIndexTwoOpensTheOlderDesignerAndTheLostTargetClose
     PluginLoader plugin;
     ASSERT_TRUE(plugin.load(PluginPath("ScriptoraPanel"))) << plugin.error();
     ASSERT_TRUE(plugin.startUp(host));
-    std::vector<Box> boxes;
-    KvSetMessageBoxHandler(&RecordBox, &boxes);
+    MessageBoxRecorder boxes;
     ModalAnswers modal;
     QStringList items;
     QString label;
@@ -235,7 +223,6 @@ TEST(OlderDesignerPlugin, MenuIndexTwoOpensTheOlderDesignerAndTheLostTargetClose
     EXPECT_EQ(DesignerWindow(), nullptr);
     EXPECT_EQ(
         int(std::count(host.calls.begin(), host.calls.end(), "KVWindowManager::RemoveWindow")), 1);
-    KvSetMessageBoxHandler(nullptr, nullptr);
 }
 
 TEST(ModelIdPlugins, DesignerCommandsTakeAModelIdThatIsNotOneFolderNameAsAFailedLookup)
@@ -253,18 +240,17 @@ TEST(ModelIdPlugins, DesignerCommandsTakeAModelIdThatIsNotOneFolderNameAsAFailed
         PluginLoader plugin;
         ASSERT_TRUE(plugin.load(PluginPath(c.plugin))) << plugin.error();
         ASSERT_TRUE(plugin.startUp(host));
-        std::vector<Box> boxes;
-        KvSetMessageBoxHandler(&RecordBox, &boxes);
+        MessageBoxRecorder boxes;
         ModalAnswers modal;
         // A question asked all the same is cancelled rather than left open.
         modal.answers = { Choose(QString()) };
         plugin.menuClicked(c.command);
         Pump();
-        KvSetMessageBoxHandler(nullptr, nullptr);
+        boxes.Stop();
         EXPECT_EQ(modal.answers.size(), 1u) << "a question was asked";
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "Can't get Model ID string.");
-        EXPECT_EQ(boxes[0].caption, "Error");
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].text, "Can't get Model ID string.");
+        EXPECT_EQ(boxes.shown[0].caption, "Error");
         EXPECT_EQ(DesignerWindow(), nullptr);
     }
 }

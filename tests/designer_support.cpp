@@ -4,7 +4,6 @@
 #include "DragWidget.h"
 #include "ExportComponent.h"
 #include "ExportWidget.h"
-#include "kv_testing.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -56,16 +55,6 @@ public:
         }
         return answer;
     }
-    static int box(void *, HWND owner, const char *text, const char *caption, UINT type)
-    {
-        auto *test = fixture();
-        test->boxes.push_back({ owner, text ? text : "", caption ? caption : "", type });
-        if (test->boxAnswers.empty())
-            return IDOK;
-        const int answer = test->boxAnswers.front();
-        test->boxAnswers.pop_front();
-        return answer;
-    }
 
 private:
     static DesignerTest *fixture() { return s_current; }
@@ -80,7 +69,7 @@ void DesignerTest::SetUp()
     host->setItem("Vehicle speed", "0", "Vehicle");
     host->setItem("Coolant temperature", "0", "Engine");
     g_itemServer = host->itemServer();
-    KvSetMessageBoxHandler(&DesignerAnswers::box, nullptr);
+    boxes.Start();
     DesignerPrompts::askItem = &DesignerAnswers::item;
     DesignerPrompts::askFolder = &DesignerAnswers::folder;
     ASSERT_TRUE(dir.isValid());
@@ -91,7 +80,7 @@ void DesignerTest::TearDown()
     designers.clear();
     DialogsTest::TearDown();
     DesignerPrompts::Restore();
-    KvSetMessageBoxHandler(nullptr, nullptr);
+    boxes.Stop();
     g_itemServer = nullptr;
     s_current = nullptr;
 }

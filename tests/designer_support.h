@@ -4,6 +4,7 @@
 #define DESIGNER_SUPPORT_H
 
 #include "DesignerVariant.h"
+#include "MessageBoxRecorder.h"
 #include "dialogs_support.h"
 
 #include <QStringList>
@@ -20,14 +21,6 @@ class ExportComponent;
 class ExportWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-
-struct RecordedBox
-{
-    HWND owner;
-    std::string text;
-    std::string caption;
-    UINT type;
-};
 
 struct RecordedQuestion
 {
@@ -51,10 +44,10 @@ public:
     // Answers: an empty text cancels. Without answers, questions cancel.
     std::deque<QString> itemAnswers;
     std::deque<QString> folderAnswers;
-    std::deque<int> boxAnswers; // IDOK when empty
     std::vector<RecordedQuestion> questions;
     std::vector<QString> folderCaptions;
-    std::vector<RecordedBox> boxes;
+    // Answered from boxes.answers.
+    MessageBoxRecorder boxes{false};
 
     QTemporaryDir dir;
     std::vector<std::unique_ptr<ExportWidget>> designers;

@@ -9,7 +9,7 @@ add_library(kv_dialogs_frame STATIC
     ${KV_DIALOGS_TEST_DIR}/dialogs_support.h)
 target_link_libraries(kv_dialogs_frame PUBLIC
     kv_frame_shared kv_pagesmith_menu kv_designer_dialog kv_designer_widgets kv_templates kv_templates_sp
-    kv_layout kvmfc kvqtwinmigrate kvwin32 kvhostsim GTest::gtest)
+    kv_layout kv_test_support kvmfc kvqtwinmigrate kvwin32 kvhostsim GTest::gtest)
 target_include_directories(kv_dialogs_frame PUBLIC ${KV_DIALOGS_TEST_DIR})
 
 foreach(_test dialogs_protocol_test dialogs_faces_test dialogs_window_test)

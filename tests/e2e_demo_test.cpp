@@ -52,7 +52,7 @@ TEST(DemoScriptsTest, EventScriptsChangeOtherControlsOfTheirPage)
     DemoHost demo("/tmp/kv-e2e-demo-install");
     ASSERT_TRUE(demo.installed);
     RecordingHost &host = demo.host;
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
 
     PluginLoader plugin;
     ASSERT_TRUE(plugin.load(BuildDir() + "/lib/libScriptoraPanel.so"))
@@ -113,7 +113,7 @@ TEST(DemoScriptsTest, ControlsShowTheChannelsTheirPagesName)
     DemoHost demo("/tmp/kv-e2e-demo-fit-install");
     ASSERT_TRUE(demo.installed);
     RecordingHost &host = demo.host;
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
 
     PluginLoader plugin;
     ASSERT_TRUE(plugin.load(BuildDir() + "/lib/libScriptoraPanel.so")) << plugin.error();

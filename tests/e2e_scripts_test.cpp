@@ -112,7 +112,7 @@ protected:
     QString modelFolder;
     RecordingHost host;
     QWidget mainWindow;
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
     HWND panelWindow = nullptr;
 };
 

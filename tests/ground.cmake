@@ -20,7 +20,7 @@ kv_add_test(ground_hostsim_test
 add_library(kv_ground_frame STATIC ${KV_GROUND_TEST_DIR}/ground/GroundModuleState.cpp)
 target_include_directories(kv_ground_frame PUBLIC ${KV_GROUND_TEST_DIR})
 target_link_libraries(kv_ground_frame PUBLIC
-    kv_frame_shared kv_plugin_app kv_scriptora_globals kvmfc kvwin32)
+    kv_frame_shared kv_plugin_app kv_scriptora_globals kv_test_support kvmfc kvwin32)
 
 kv_add_test(ground_lookups_test
     SOURCES ${KV_GROUND_TEST_DIR}/ground_lookups_test.cpp
@@ -40,7 +40,7 @@ target_compile_definitions(ground_qtreuse_test PRIVATE KV_EXISTING_APPLICATION)
 foreach(_test ground_plugins_test ground_preinit_test)
     kv_add_test(${_test}
         SOURCES ${KV_GROUND_TEST_DIR}/${_test}.cpp
-        LIBS kvhostsim kvwin32)
+        LIBS kv_test_support kvhostsim kvwin32)
     add_dependencies(${_test} ScriptoraPanel PagesmithPanel)
 endforeach()
 

@@ -1,12 +1,13 @@
-// The frame's host hand-over and lookups, built from their own sources so that
-// the library-wide state can be read directly.
+// The frame's host hand-over and lookups, linked into the test so that the
+// library-wide state can be read directly.
 #include "CNewPluginApp.h"
 #include "EntryPoints.h"
 #include "Globals.h"
 #include "HostInstall.h"
+#include "MessageBoxRecorder.h"
 #include "RecordingHost.h"
 #include "ScriptoraGlobals.h"
-#include "ground/MessageRecorder.h"
+#include "kv_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,13 @@ namespace {
 const char kRegistryMessage[] =
     "Some unexpected errors happened when the the plugin trying to process windows registry.\r\n\n";
 
-void ExpectErrorBox(const MessageRecorder &boxes, const char *text)
+void ExpectErrorBox(const MessageBoxRecorder &boxes, const char *text)
 {
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, text);
-    EXPECT_EQ(boxes.boxes[0].caption, "Error");
-    EXPECT_EQ(boxes.boxes[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
-    EXPECT_EQ(boxes.boxes[0].owner, nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, text);
+    EXPECT_EQ(boxes.shown[0].caption, "Error");
+    EXPECT_EQ(boxes.shown[0].type & MB_ICONMASK, UINT(MB_ICONERROR));
+    EXPECT_EQ(boxes.shown[0].owner, nullptr);
 }
 
 TEST(InitializeTest, CallsTheHostInOrderAndKeepsTheManagerByVersion)
@@ -106,16 +107,16 @@ TEST(ModelIdTest, ReadsTheModelIdItem)
         if (c.result)
             host.results["KVItemServer::GetItem"] = *c.result;
         g_itemServer = host.itemServer();
-        MessageRecorder boxes;
+        MessageBoxRecorder boxes;
         EXPECT_EQ(GetModelId(), c.expected);
         EXPECT_EQ(host.calls, std::vector<std::string>{"KVItemServer::GetItem(Model_ID)"});
         if (c.message)
             ExpectErrorBox(boxes, "Can't get Model ID string.");
         else
-            EXPECT_TRUE(boxes.boxes.empty());
+            EXPECT_TRUE(boxes.shown.empty());
     }
     g_itemServer = nullptr;
-    MessageRecorder boxes;
+    MessageBoxRecorder boxes;
     EXPECT_EQ(GetModelId(), QByteArray()) << "no item server yet";
     ExpectErrorBox(boxes, "Can't get Model ID string.");
 }
@@ -220,12 +221,12 @@ TEST(PluginsFolderTest, WalksTheUninstallEntries)
             KvRegistryFailOpen(fault.first.c_str(), fault.second);
         if (c.failEnum)
             KvRegistryFailEnum(kUninstallKeyPath, c.failEnum->first, c.failEnum->second);
-        MessageRecorder boxes;
+        MessageBoxRecorder boxes;
         EXPECT_EQ(GetPluginsFolder(), c.expected) << c.what;
         if (c.message)
             ExpectErrorBox(boxes, kRegistryMessage);
         else
-            EXPECT_TRUE(boxes.boxes.empty()) << c.what;
+            EXPECT_TRUE(boxes.shown.empty()) << c.what;
         EXPECT_EQ(KvRegistryOpenKeyCount(), 0) << c.what << ": a key was left open";
     }
     KvSetWow64Mode(KV_WOW64_NO);

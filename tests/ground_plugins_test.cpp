@@ -1,7 +1,7 @@
 // Both built plug-ins loaded with dlopen into the recording host, their entry
 // points called by name.
+#include "MessageBoxRecorder.h"
 #include "RecordingHost.h"
-#include "ground/MessageRecorder.h"
 #include "ground/PluginFixture.h"
 
 #include "kv_module_state.h"
@@ -152,7 +152,7 @@ TEST_P(PluginTest, ModuleStateSwitchedForTheListedEntryPoints)
 {
     RecordingHost host;
     host.setModelId("");
-    MessageRecorder boxes;
+    MessageBoxRecorder boxes;
     const std::string module = GetParam()->moduleName;
     const int ids[] = {22};
     const int values[] = {1};

@@ -1,5 +1,5 @@
 // Entry points called before InitializeDockablePlugIn: nothing may crash.
-#include "ground/MessageRecorder.h"
+#include "MessageBoxRecorder.h"
 #include "ground/PluginFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ TEST_P(BeforeInitializeTest, EntryPointsDoNotCrash)
 {
     PluginLoader &loader = LoadedPlugin(*GetParam());
     ASSERT_TRUE(loader.isLoaded()) << loader.error();
-    MessageRecorder boxes;
+    MessageBoxRecorder boxes;
     const int ids[] = {22};
     const int values[] = {1};
     loader.entry<decltype(InitializeDockablePlugInFinished)>("InitializeDockablePlugInFinished")(
@@ -34,8 +34,8 @@ TEST_P(BeforeInitializeTest, EntryPointsDoNotCrash)
               5);
     loader.entry<decltype(InitializeDockablePlugInFinished)>("InitializeDockablePlugInFinished")(
         0, ids, values, 1);
-    for (const auto &box : boxes.boxes)
-        EXPECT_EQ(box.caption, "Error") << box.text;
+    for (const auto &box : boxes.shown)
+        EXPECT_EQ(box.caption, "Error") << box.text.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Plugins, BeforeInitializeTest,

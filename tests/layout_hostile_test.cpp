@@ -73,13 +73,14 @@ TEST_P(HostilePageFiles, EndInRecordsOrMessageB)
     const bool parsed = ParseMain(&parser);
     if (c.error.empty()) {
         EXPECT_TRUE(parsed);
-        EXPECT_TRUE(boxes.empty()) << boxes[0].text;
+        EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text.constData();
         return;
     }
     EXPECT_FALSE(parsed);
     EXPECT_TRUE(parser.sections.isEmpty());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "XML parsing error.\r\n\nLocation: " + Folder() + "/p.xml\r\n\n" + c.error);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(),
+        "XML parsing error.\r\n\nLocation: " + Folder() + "/p.xml\r\n\n" + c.error);
 }
 
 const HostileCase HostileCases[] = {
@@ -138,10 +139,13 @@ TEST_F(LayoutFolder, BombInTheMainFileNamesTheMainFile)
     Write("main.xml", BillionLaughs());
     QtXmlParser parser;
     EXPECT_FALSE(ParseMain(&parser));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text.rfind("XML parsing error.\r\n\nLocation: " + Folder() + "/main.xml\r\n\n"
-                                  "Parse error at line 1, colum 573: ", 0),
-              0u);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(
+        boxes.shown[0].text.toStdString().rfind("XML parsing error.\r\n\nLocation: " + Folder()
+                + "/main.xml\r\n\n"
+                  "Parse error at line 1, colum 573: ",
+            0),
+        0u);
 }
 
 TEST_F(LayoutFolder, FiftyMegabyteAttributeReachesTheRecord)
@@ -164,14 +168,15 @@ TEST_F(LayoutFolder, PageFileThatIsNoRegularFileIsRefused)
     ASSERT_EQ(mkfifo(Path("pipe.xml").toLocal8Bit().constData(), 0600), 0);
     const QByteArray up = QByteArray("../").repeated(QDir(dir.path()).absolutePath().count('/'));
     for (const QByteArray &target : { QByteArray("pipe.xml"), up + "dev/zero" }) {
-        boxes.clear();
+        boxes.shown.clear();
         Write("main.xml", "<plugin><section><page><attr value=\"" + target + "\"/></page></section>"
                           "</plugin>");
         QtXmlParser parser;
         EXPECT_FALSE(ParseMain(&parser));
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, "XML parsing error.\r\n\nLocation: " + Folder() + '/'
-                          + target.toStdString() + "\r\n\nNot a regular file");
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].text.toStdString(),
+            "XML parsing error.\r\n\nLocation: " + Folder() + '/' + target.toStdString()
+                + "\r\n\nNot a regular file");
     }
 }
 

@@ -114,16 +114,16 @@ TEST_P(LayoutCases, ParseGivesRecordsOrOneMessage)
     QtXmlParser parser;
     ASSERT_EQ(ParseMain(&parser), c.parsed);
     if (c.parsed) {
-        EXPECT_TRUE(boxes.empty());
+        EXPECT_TRUE(boxes.shown.empty());
         EXPECT_EQ(Dump(parser.sections), c.expected);
         return;
     }
     EXPECT_TRUE(parser.sections.isEmpty());
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, Expand(c.expected, Folder()));
-    EXPECT_EQ(boxes[0].caption, "Error");
-    EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONERROR));
-    EXPECT_EQ(boxes[0].owner, nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(), Expand(c.expected, Folder()));
+    EXPECT_EQ(boxes.shown[0].caption, "Error");
+    EXPECT_EQ(boxes.shown[0].type, UINT(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(boxes.shown[0].owner, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutCases, ::testing::ValuesIn(Layouts),
@@ -138,11 +138,12 @@ TEST_F(LayoutFolder, MissingMainFileShowsMessageA)
 {
     QtXmlParser parser;
     EXPECT_FALSE(ParseMain(&parser, QStringLiteral("MODEL.xml")));
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Can not find the XML file.\r\n\nLocation: " + Folder()
-                      + "/MODEL.xml\r\n\nNo such file or directory\r\n\n");
-    EXPECT_EQ(boxes[0].caption, "Error");
-    EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONERROR));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(),
+        "Can not find the XML file.\r\n\nLocation: " + Folder()
+            + "/MODEL.xml\r\n\nNo such file or directory\r\n\n");
+    EXPECT_EQ(boxes.shown[0].caption, "Error");
+    EXPECT_EQ(boxes.shown[0].type, UINT(MB_OK | MB_ICONERROR));
 }
 
 TEST_F(LayoutFolder, ModeIsReadAndKeptWhenALaterStepFails)
@@ -178,7 +179,7 @@ TEST_F(LayoutFolder, PageFileThatBreaksAfterTheCheckGivesAPageWithoutControls)
                                            "</section>")));
     const XmlSection section = QtXmlParser::ReadSection(main.documentElement(), Path("main.xml"));
     EXPECT_EQ(Dump({ section }), "s[a{t 1,2,3,4 id=c}b{}]");
-    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // Controls point into the records, so no access to the parser's lists may move

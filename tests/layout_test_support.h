@@ -3,8 +3,8 @@
 #ifndef LAYOUT_TEST_SUPPORT_H
 #define LAYOUT_TEST_SUPPORT_H
 
+#include "MessageBoxRecorder.h"
 #include "QtXmlParser.h"
-#include "kv_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +18,15 @@
 #include <string>
 #include <vector>
 
-struct RecordedBox
-{
-    std::string text;
-    std::string caption;
-    UINT type;
-    HWND owner;
-};
-
 class LayoutFolder : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        KvSetMessageBoxHandler(&LayoutFolder::Record, this);
+        boxes.Start();
     }
-    void TearDown() override { KvSetMessageBoxHandler(nullptr, nullptr); }
-
-    static int Record(void *context, HWND owner, const char *text, const char *caption, UINT type)
-    {
-        static_cast<LayoutFolder *>(context)->boxes.push_back(
-                RecordedBox { text ? text : "", caption ? caption : "", type, owner });
-        return IDOK;
-    }
+    void TearDown() override { boxes.Stop(); }
 
     QString Path(const QString &name) const { return dir.path() + QLatin1Char('/') + name; }
     std::string Folder() const { return dir.path().toStdString(); }
@@ -66,7 +51,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::vector<RecordedBox> boxes;
+    MessageBoxRecorder boxes{false};
 };
 
 // One line per section: "name[page{control;control}page{}]", a control as

@@ -6,7 +6,7 @@ add_library(kv_panel_testkit STATIC
     ${CMAKE_CURRENT_LIST_DIR}/panel_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panel_support.h)
 target_include_directories(kv_panel_testkit PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(kv_panel_testkit PUBLIC kvhostsim kvwin32 GTest::gtest)
+target_link_libraries(kv_panel_testkit PUBLIC kv_test_support kvhostsim kvwin32 GTest::gtest)
 
 # The plug-in's code linked into the test itself, for what the library does
 # not export.

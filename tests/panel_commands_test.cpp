@@ -159,7 +159,7 @@ protected:
     QString modelFolder;
     QWidget mainWindow;
     RecordingHost host;
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
 };
 
 TEST_F(CommandsTest, LoadPluginOpensRegistersShowsAndRunsInit)

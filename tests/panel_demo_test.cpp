@@ -54,7 +54,7 @@ TEST(DemoTest, PanelShowsEveryControlTypeWithLiveValuesAndRunsTheScripts)
     DemoHost demo("/tmp/kv-demo-install");
     ASSERT_TRUE(demo.installed);
     RecordingHost &host = demo.host;
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
 
     PluginLoader plugin;
     ASSERT_TRUE(plugin.load(ScriptoraPanelPath()))

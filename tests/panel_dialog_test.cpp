@@ -110,7 +110,7 @@ protected:
 
     RecordingHost recording;
     KVHostFunctions functions{};
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
     QTemporaryDir folder;
 };
 

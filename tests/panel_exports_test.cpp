@@ -49,7 +49,7 @@ protected:
     void ListItem(const std::string &name) { host.setItem(name, "0"); }
 
     RecordingHost host;
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
 };
 
 // ---------------------------------------------------------------- pass-throughs

@@ -82,7 +82,7 @@ protected:
     QPair<int, int> Position() const { return {g_currentSectionIndex, g_currentPageIndex}; }
 
     RecordingHost recording;
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
     QTemporaryDir folder;
     QWidget panel;
     QtXmlParser *parser = nullptr;

@@ -9,26 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "MessageBoxRecorder.h"
 #include "windows.h"
-
-struct RecordedBox {
-    HWND owner;
-    QByteArray text;
-    QByteArray caption;
-    UINT type;
-};
-
-// Records every message box (answering OK) while it lives.
-class BoxRecorder {
-public:
-    BoxRecorder();
-    ~BoxRecorder();
-    BoxRecorder(const BoxRecorder &) = delete;
-    BoxRecorder &operator=(const BoxRecorder &) = delete;
-
-    QList<QByteArray> texts() const;
-    QList<RecordedBox> shown;
-};
 
 // Runs the event loop until done() holds or timeoutMs has passed; true when
 // done() holds.

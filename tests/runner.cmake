@@ -22,7 +22,7 @@ set(KV_RUNNER_TEST_ENV
 kv_add_test(runner_engine_test
     SOURCES ${CMAKE_SOURCE_DIR}/tests/runner_engine_test.cpp
             ${CMAKE_SOURCE_DIR}/tests/runner_fixture.h
-    LIBS kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
+    LIBS kv_test_support kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
     LABELS runner
     ENV ${KV_RUNNER_TEST_ENV})
 add_dependencies(runner_engine_test kv_runner_plugin)
@@ -30,7 +30,7 @@ add_dependencies(runner_engine_test kv_runner_plugin)
 kv_add_test(runner_debugger_test
     SOURCES ${CMAKE_SOURCE_DIR}/tests/runner_debugger_test.cpp
             ${CMAKE_SOURCE_DIR}/tests/runner_fixture.h
-    LIBS kvhostsim kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
+    LIBS kv_test_support kvhostsim kvwin32 Qt5::Widgets ${CMAKE_DL_LIBS}
     LABELS runner
     ENV ${KV_RUNNER_TEST_ENV})
 add_dependencies(runner_debugger_test kv_runner_plugin)

@@ -158,7 +158,7 @@ TEST_F(DebuggerWindowTest, EmptyModelIdOpensNothing)
     EXPECT_EQ(H().dialog(), closed);
     EXPECT_EQ(OpenWindow(), nullptr);
     EXPECT_EQ(WindowManagerCalls(), 0u);
-    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_TRUE(m_boxes.shown.isEmpty());
 }
 
 TEST_F(DebuggerWindowTest, KeyTheHostFiltersIsHandled)

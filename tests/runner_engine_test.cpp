@@ -79,7 +79,7 @@ TEST_F(DebuggerLogTest, ScriptTextsShowNewestFirstAndAgainOnReopen)
     EXPECT_EQ(Log(), "a;b;c;");
     window.Open();
     EXPECT_EQ(window.Rows(), QStringList({ "c", "b", "a" }));
-    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_TRUE(m_boxes.shown.isEmpty());
 }
 
 TEST_F(DebuggerLogTest, TextWithSemicolonSplitsWhenTheWindowOpensAgain)
@@ -224,7 +224,7 @@ TEST_F(ScriptCallTest, QuietOutcomesLeaveNoBoxAndTheNextCallRuns)
         EXPECT_TRUE(Log() == "second;" || Log() == "before raise;second;") << function << ": "
                                                                             << Log().toStdString();
     }
-    EXPECT_TRUE(m_boxes.isEmpty());
+    EXPECT_TRUE(m_boxes.shown.isEmpty());
 }
 
 TEST_F(ScriptCallTest, ModuleThatCannotBeImportedIsReportedWithItsPrintout)
@@ -238,11 +238,11 @@ TEST_F(ScriptCallTest, ModuleThatCannotBeImportedIsReportedWithItsPrintout)
         { "no_such_module", "ModuleNotFoundError: No module named 'no_such_module'" },
     };
     for (const Case &c : cases) {
-        m_boxes.clear();
+        m_boxes.shown.clear();
         P().setDebugLog("");
         RunAndWait(c.module, "anything");
-        ASSERT_EQ(m_boxes.size(), 1) << c.module;
-        const RecordedBox box = m_boxes.first();
+        ASSERT_EQ(m_boxes.shown.size(), 1) << c.module;
+        const RecordedBox box = m_boxes.shown.first();
         ASSERT_TRUE(box.text.startsWith(kKind1Box)) << box.text.constData();
         const QByteArray printout = box.text.mid(int(sizeof kKind1Box) - 1);
         EXPECT_TRUE(printout.contains(c.printoutHas)) << printout.constData();
@@ -262,8 +262,8 @@ TEST_F(ScriptCallTest, ReloadThatFailsIsReportedAndTheOldModuleStays)
     RunAndWait("flaky", "f");
     WriteScript("flaky.py", "def f(:\n");
     RunAndWait("flaky", "f");
-    ASSERT_EQ(m_boxes.size(), 1);
-    EXPECT_TRUE(m_boxes.first().text.startsWith(kKind1Box));
+    ASSERT_EQ(m_boxes.shown.size(), 1);
+    EXPECT_TRUE(m_boxes.shown.first().text.startsWith(kKind1Box));
     WriteScript("flaky.py", "from kvlib import log\ndef f():\n    log('ok again')\n");
     RunAndWait("flaky", "f");
     EXPECT_TRUE(Log().startsWith("ok;"));
@@ -275,10 +275,10 @@ TEST_F(ScriptCallTest, MissingFunctionHasTheExactText)
     RunAndWait("printer", "nope");
     const QByteArray text = "PythonError: __invalid_function\r\nCan't find <nope> function in "
                             "<printer.py> file";
-    ASSERT_EQ(m_boxes.size(), 1);
-    EXPECT_EQ(m_boxes.first().text, text);
-    EXPECT_EQ(m_boxes.first().caption, "Error");
-    EXPECT_EQ(m_boxes.first().type & MB_ICONMASK, UINT(MB_ICONERROR));
+    ASSERT_EQ(m_boxes.shown.size(), 1);
+    EXPECT_EQ(m_boxes.shown.first().text, text);
+    EXPECT_EQ(m_boxes.shown.first().caption, "Error");
+    EXPECT_EQ(m_boxes.shown.first().type & MB_ICONMASK, UINT(MB_ICONERROR));
     EXPECT_EQ(Log(), QString::fromUtf8(text + ";"));
 }
 

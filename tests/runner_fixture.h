@@ -16,17 +16,9 @@
 
 #include <dlfcn.h>
 
-#include "kv_testing.h"
+#include "MessageBoxRecorder.h"
 
 class QWidget;
-
-struct RecordedBox {
-    QByteArray text;
-    QByteArray caption;
-    UINT type;
-    HWND owner;
-    bool onGuiThread;
-};
 
 struct RunnerPlugin {
     int (*restart)(const char *, const char *, int);
@@ -87,8 +79,8 @@ protected:
     {
         ASSERT_TRUE(m_layout.isValid());
         CopyFixtures();
-        m_boxes.clear();
-        KvSetMessageBoxHandler(&RunnerTest::RecordBox, this);
+        m_boxes.shown.clear();
+        m_boxes.Start();
         ASSERT_TRUE(P().restart(Layout().constData(), kPluginsFolder, 10000));
         P().run("init", "init");
         ASSERT_TRUE(P().wait(10000));
@@ -98,7 +90,7 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(P().wait(20000));
-        KvSetMessageBoxHandler(nullptr, nullptr);
+        m_boxes.Stop();
     }
 
     static RunnerPlugin &P() { return RunnerPlugin::Get(); }
@@ -119,7 +111,7 @@ protected:
         file.write(text);
     }
 
-    QList<RecordedBox> m_boxes;
+    MessageBoxRecorder m_boxes{false};
 
 private:
     void CopyFixtures()
@@ -130,14 +122,6 @@ private:
         ASSERT_FALSE(files.isEmpty()) << source.path().toStdString();
         for (const QString &name : files)
             QFile::copy(source.filePath(name), ScriptsFolder() + QLatin1Char('/') + name);
-    }
-
-    static int RecordBox(void *context, HWND owner, const char *text, const char *caption, UINT type)
-    {
-        auto *self = static_cast<RunnerTest *>(context);
-        self->m_boxes.append({ QByteArray(text), QByteArray(caption), type, owner,
-                               QThread::currentThread() == qApp->thread() });
-        return IDOK;
     }
 
     QTemporaryDir m_layout;

@@ -66,7 +66,7 @@ protected:
     }
 
     RecordingHost recording;
-    BoxRecorder boxes;
+    MessageBoxRecorder boxes;
     QTemporaryDir folder;
 };
 

@@ -5,7 +5,6 @@
 
 #include "ControlFrame.h"
 #include "Globals.h"
-#include "kv_testing.h"
 
 KVHost *g_host = nullptr;
 KVHostFunctions *g_hostFunctions = nullptr;
@@ -39,13 +38,6 @@ public:
 };
 
 TestControlFrame s_controlFrame;
-
-int RecordMessage(void *context, HWND owner, const char *text, const char *caption, UINT type)
-{
-    static_cast<MessageBoxRecorder *>(context)->shown.append(
-        { owner, QByteArray(text), QByteArray(caption), type });
-    return IDOK;
-}
 } // namespace
 
 QList<ScriptCall> &RequestedScriptCalls()
@@ -57,16 +49,6 @@ QList<ScriptCall> &RequestedScriptCalls()
 void SetPanelOwnerWindow(HWND owner)
 {
     s_panelOwner = owner;
-}
-
-MessageBoxRecorder::MessageBoxRecorder()
-{
-    KvSetMessageBoxHandler(RecordMessage, this);
-}
-
-MessageBoxRecorder::~MessageBoxRecorder()
-{
-    KvSetMessageBoxHandler(nullptr, nullptr);
 }
 
 XmlControlRecord MakeRecord(const QByteArray &type,

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <utility>
 
+#include "MessageBoxRecorder.h"
 #include "XmlRecords.h"
 #include "windows.h"
 
@@ -35,22 +36,6 @@ void SetPanelOwnerWindow(HWND owner);
 
 // What the frame answers as the layout folder.
 extern QByteArray g_layoutFolder;
-
-struct ShownMessage {
-    HWND owner;
-    QByteArray text;
-    QByteArray caption;
-    UINT type;
-};
-
-// Records every message box instead of showing it, while it lives.
-class MessageBoxRecorder
-{
-public:
-    MessageBoxRecorder();
-    ~MessageBoxRecorder();
-    QList<ShownMessage> shown;
-};
 
 XmlControlRecord MakeRecord(const QByteArray &type,
                             std::initializer_list<std::pair<const char *, const char *>> attrs,
