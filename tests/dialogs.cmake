@@ -21,17 +21,20 @@ foreach(_test dialogs_protocol_test dialogs_faces_test dialogs_window_test)
         -Wl,--whole-archive $<TARGET_FILE:kv_dialogs_frame> -Wl,--no-whole-archive)
 endforeach()
 
+# What the tests of the built plug-ins share.
+add_library(kv_plugin_testkit STATIC
+    ${KV_DIALOGS_TEST_DIR}/plugin_support.cpp
+    ${KV_DIALOGS_TEST_DIR}/plugin_support.h)
+target_include_directories(kv_plugin_testkit PUBLIC ${KV_DIALOGS_TEST_DIR})
+target_link_libraries(kv_plugin_testkit PUBLIC kvwin32 Qt5::Widgets)
+
 kv_add_test(dialogs_about_test
     SOURCES ${KV_DIALOGS_TEST_DIR}/dialogs_about_test.cpp
-            ${KV_DIALOGS_TEST_DIR}/plugin_support.cpp
-            ${KV_DIALOGS_TEST_DIR}/plugin_support.h
-    LIBS kvhostsim kvwin32 Qt5::Widgets
+    LIBS kv_plugin_testkit kvhostsim kvwin32 Qt5::Widgets
     ENV "KV_SHOTS_DIR=/tmp/team/shots")
 add_dependencies(dialogs_about_test ScriptoraPanel PagesmithPanel)
 
 kv_add_test(dialogs_about_first_test
     SOURCES ${KV_DIALOGS_TEST_DIR}/dialogs_about_first_test.cpp
-            ${KV_DIALOGS_TEST_DIR}/plugin_support.cpp
-            ${KV_DIALOGS_TEST_DIR}/plugin_support.h
-    LIBS kvhostsim kvwin32 Qt5::Widgets GTest::gtest_main)
+    LIBS kv_plugin_testkit kvhostsim kvwin32 Qt5::Widgets GTest::gtest_main)
 add_dependencies(dialogs_about_first_test ScriptoraPanel PagesmithPanel)

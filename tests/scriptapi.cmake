@@ -30,9 +30,8 @@ add_dependencies(scriptapi_names_test ScriptoraPanel PagesmithPanel)
 
 # The exports on the panel built from the plug-in's own objects.
 kv_add_test(scriptapi_panel_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_panel_test.cpp ${CMAKE_CURRENT_LIST_DIR}/panel_main.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/panel_host_globals.cpp
-    LIBS kv_panel_testkit kvhostsim ${KV_SCRIPTORA_MODULES}
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/scriptapi_panel_test.cpp
+    LIBS kv_panel_testkit kv_panel_main kvhostsim ${KV_SCRIPTORA_MODULES}
     LABELS scriptapi)
 
 # The export generator on tables of its own.
