@@ -2,15 +2,16 @@
 """Checks the modules' dependency graph written at configure time.
 
 Fails when the modules' links form a cycle, or when a module's source
-includes (#include "...") a header that another module owns (lists among its
-sources) and that module is not among the ones it links, directly or through
-them. Headers no module owns (Qt's, the tests') are not looked at.
+includes (#include "..." or <...>) a header that another module owns (lists
+among its sources) and that module is not among the ones it links, directly or
+through them. Headers no module owns (Qt's, the system's, the tests') are not
+looked at.
 """
 import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)[">]', re.MULTILINE)
 # What a module's sources may hold for others to include.
 HEADERS = ('.h', '.table')
 LINK_ONLY = re.compile(r'^\$<LINK_ONLY:(.*)>$')
@@ -81,12 +82,13 @@ def header_owners(modules):
     return owners
 
 
-def resolve(include, including_file, owners):
-    """The owned headers an include can name: next to the including file
-    first, else every owned header whose path ends with it."""
-    beside = os.path.normpath(os.path.join(os.path.dirname(including_file), include))
-    if os.path.exists(beside):
-        return [beside] if beside in owners else []
+def resolve(include, quoted, including_file, owners):
+    """The owned headers an include can name: for "...", next to the including
+    file first; else every owned header whose path ends with it."""
+    if quoted:
+        beside = os.path.normpath(os.path.join(os.path.dirname(including_file), include))
+        if os.path.exists(beside):
+            return [beside] if beside in owners else []
     suffix = os.sep + os.path.normpath(include)
     return [header for header in owners if header.endswith(suffix)]
 
@@ -101,8 +103,8 @@ def stray_includes(modules):
                 continue
             with open(source, encoding='utf-8', errors='replace') as text:
                 includes = INCLUDE.findall(text.read())
-            for include in includes:
-                for header in resolve(include, source, owners):
+            for quote, include in includes:
+                for header in resolve(include, quote == '"', source, owners):
                     if not owners[header] & allowed:
                         found.append('%s: %s includes %s of %s, which it does not link'
                                      % (name, source, include, ', '.join(sorted(owners[header]))))
