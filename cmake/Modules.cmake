@@ -171,10 +171,14 @@ kv_module(kv_scriptapi OBJECT
     LINK kv_export_tables kv_controls kv_live_layout kv_gui_call kv_host_api kvmfc)
 
 # The scripting plug-in's frame: its panel and menu commands, the item and
-# channel exports.
+# channel exports, and whatever else frame/ holds beside the modules above.
+kv_sources_of(KV_FRAME_SP_SOURCES frame EXCEPT
+    GuiCall.cpp GuiCall.h LiveLayout.cpp LiveLayout.h
+    ScriptoraGlobals.cpp ScriptoraGlobals.h LayoutFolder.cpp ItemChannelExports.h
+    ScriptEngine.cpp ScriptEngine.h ScriptCallQueue.cpp ScriptCallQueue.h DebugLog.cpp DebugLog.h
+    CDebuggerDialog.cpp CDebuggerDialog.h DebugCommand.cpp DebugCommand.h)
 kv_module(kv_frame_sp OBJECT
-    SOURCES frame/MainDialog.cpp frame/MainDialog.h frame/MenuCommands.cpp frame/MenuCommands.h
-            frame/PanelControlFrame.cpp frame/PluginInfo.cpp frame/ItemChannelExports.cpp
+    SOURCES ${KV_FRAME_SP_SOURCES}
     PUBLIC_INCLUDE frame
     LINK kv_script_runner kv_scriptora_globals kv_item_channel_api kv_frame_common kv_dialog
          kv_designer_dialog kv_live_layout kv_gui_call kv_controls kv_layout kv_templates_sp
