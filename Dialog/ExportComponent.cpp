@@ -3,7 +3,9 @@
 #include "DragWidget.h"
 #include "Globals.h"
 
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDial>
 #include <QEvent>
 #include <QFrame>
@@ -127,6 +129,24 @@ QLabel *GaugePreview(QWidget *parent)
     return label;
 }
 
+// Delivers now, as the event loop would next, the timer events that are due
+// at once for an object: a new item view's delayed item layout and its
+// fetch-more check. Left pending, they stay in the thread's timer list while
+// the next controls are built, and Qt scans that whole list whenever a timer
+// starts or stops.
+void RunDueTimers(QObject *object)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(object->thread());
+    if (!dispatcher)
+        return;
+    for (const QAbstractEventDispatcher::TimerInfo &timer : dispatcher->registeredTimers(object)) {
+        if (timer.interval != 0)
+            continue;
+        QTimerEvent event(timer.timerId);
+        QCoreApplication::sendEvent(object, &event);
+    }
+}
+
 // A double read from a row as the preview's integer, kept within int.
 int ToInt(double value)
 {
@@ -138,7 +158,7 @@ int ToInt(double value)
 } // namespace
 
 ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
-    QGridLayout *properties, DesignerVariant designerVariant)
+    QGridLayout *properties, DesignerVariant designerVariant, Others others)
     : QWidget(canvas)
     , selectionFrame(nullptr)
     , type(componentType)
@@ -169,10 +189,12 @@ ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
     selectionFrame = new QFrame(this);
     selectionFrame->setStyleSheet(QStringLiteral("border: 2px dashed blue"));
     layout->addWidget(selectionFrame, 0, 0);
-    if (variant == PagesmithDesigner)
+    if (variant == OlderDesigner)
+        selectionFrame->hide();
+    else if (others == DeselectOthers)
         SelectAlone();
     else
-        selectionFrame->hide();
+        selectionFrame->show();
     grip = new QSizeGrip(this);
     layout->addWidget(grip, 0, 0, Qt::AlignRight | Qt::AlignBottom);
 }
@@ -271,7 +293,8 @@ void ExportComponent::CreatePropertyTree()
 {
     // Built inside the pane it is laid out in, and its combo boxes inside its
     // viewport: moving a finished tree or combo box there restyles it anew.
-    tree = new QTreeWidget(propertyLayout ? propertyLayout->parentWidget() : nullptr);
+    QWidget *pane = propertyLayout ? propertyLayout->parentWidget() : nullptr;
+    tree = new QTreeWidget(pane);
     tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     tree->setColumnCount(2);
     tree->setHeaderLabels({ QStringLiteral("Property"), QStringLiteral("Value") });
@@ -288,13 +311,23 @@ void ExportComponent::CreatePropertyTree()
     AddChannelRow();
 
     tree->expandAll();
-    if (propertyLayout)
+    if (propertyLayout) {
+        // Given the cell at once and shown now, not when the layout next runs:
+        // every later tree would then be laid out and shown with all the trees
+        // above it in the pane.
+        if (propertyLayout->count() > 0)
+            if (QWidget *pageTree = propertyLayout->itemAt(0)->widget())
+                tree->setGeometry(pageTree->geometry());
+        if (pane && pane->isVisible())
+            tree->show();
         propertyLayout->addWidget(tree, 0, 0);
+    }
     tree->raise();
     if (variant == PagesmithDesigner)
         tree->setMouseTracking(true);
     connect(tree, &QTreeWidget::itemClicked, this, &ExportComponent::OnItemClicked);
     connect(tree, &QTreeWidget::itemChanged, this, &ExportComponent::OnItemChanged);
+    RunDueTimers(tree);
 }
 
 void ExportComponent::AddGroupRows()

@@ -24,8 +24,13 @@ class ExportComponent : public QWidget
 {
     Q_OBJECT
 public:
+    // A new component is selected. One dropped or pasted deselects the others
+    // on its canvas; the import, which deselects each one once it is placed,
+    // leaves them as they are.
+    enum Others { DeselectOthers, KeepOthers };
+
     ExportComponent(QWidget *canvas, const QString &type, QGridLayout *propertyLayout,
-        DesignerVariant variant = PagesmithDesigner);
+        DesignerVariant variant = PagesmithDesigner, Others others = DeselectOthers);
     ~ExportComponent() override;
 
     void CreatePropertyTree();

@@ -10,7 +10,6 @@
 #include "StagedFiles.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDial>
 #include <QDir>
 #include <QFile>
@@ -838,16 +837,14 @@ void ExportWidget::ImportOlderPages(const QList<XmlPage> &pages)
 
 namespace {
 
-// Qt finishes the layout of every new widget from its event loop. A page of
-// thousands of controls builds as many property trees without it, and each
-// timer and posted event that Qt then adds or removes scans the ones still
-// pending: so every few controls the pending work is carried out (user input
-// stays queued), while the designer's painting and the property pane's layout,
-// whose trees all share one cell, wait for the end.
-class PlacementPasses
+// While a page's controls are placed, the designer does not paint and the
+// property pane, whose trees all share one cell, is not laid out: each new
+// tree would otherwise lay out every tree already there. Both catch up once
+// at the end.
+class PlacementPause
 {
 public:
-    PlacementPasses(QWidget *designer, QLayout *properties)
+    PlacementPause(QWidget *designer, QLayout *properties)
         : designer(designer)
         , properties(properties)
         , updates(designer->updatesEnabled())
@@ -857,7 +854,7 @@ public:
         if (properties)
             properties->setEnabled(false);
     }
-    ~PlacementPasses()
+    ~PlacementPause()
     {
         if (properties && layoutEnabled) {
             properties->setEnabled(true);
@@ -866,31 +863,25 @@ public:
         }
         designer->setUpdatesEnabled(updates);
     }
-    void Placed()
-    {
-        if (++placed % kControlsPerPass == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
 
 private:
-    static const int kControlsPerPass = 32;
     QWidget *designer;
     QPointer<QLayout> properties;
     bool updates;
     bool layoutEnabled;
-    int placed = 0;
 };
 
 } // namespace
 
 void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecord> &records)
 {
-    PlacementPasses passes(this, propertyLayout);
+    PlacementPause pause(this, propertyLayout);
     for (const XmlControlRecord &record : records) {
         if (!DesignerOffers(variant, record.type))
             continue;
         auto *component
-            = new ExportComponent(canvas, QString::fromUtf8(record.type), propertyLayout, variant);
+            = new ExportComponent(canvas, QString::fromUtf8(record.type), propertyLayout, variant,
+                ExportComponent::KeepOthers);
         component->setGeometry(record.x, record.y, record.width, record.height);
         component->CreatePropertyTree();
         if (variant == OlderDesigner)
@@ -900,7 +891,6 @@ void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecor
         component->show();
         component->SetSelected(false);
         canvas->components.append(component);
-        passes.Placed();
     }
 }
 

@@ -2,7 +2,7 @@
 // button to the rebuilt canvas. Each figure is a ratio to a plain stream-reader
 // pass over the same page file, run in the same process.
 //
-//   import_bench [runs]
+//   import_bench [runs [controls...]]   (controls: 250 500 1000 2000 unless given)
 #include "DesignerPrompts.h"
 #include "DragWidget.h"
 #include "ExportWidget.h"
@@ -85,6 +85,11 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    std::vector<int> counts;
+    for (int i = 2; i < argc; ++i)
+        counts.push_back(std::max(1, std::atoi(argv[i])));
+    if (counts.empty())
+        counts = { 250, 500, 1000, 2000 };
 
     RecordingHost host;
     host.setModelId("M7");
@@ -100,7 +105,7 @@ int main(int argc, char **argv)
     if (!dir.isValid())
         return 1;
     std::printf("%-10s %12s %12s %10s\n", "controls", "import ms", "anchor ms", "ratio");
-    for (int controls : { 250, 500, 1000, 2000 }) {
+    for (int controls : counts) {
         g_folder = dir.path() + QLatin1Char('/') + QString::number(controls);
         QDir().mkpath(g_folder);
         const QString pagePath = WriteManyControlsExport(g_folder, "M7", controls);

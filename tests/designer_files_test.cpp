@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -507,7 +508,7 @@ TEST_F(FilesTest, ImportPlacesOnlyTheTypesItsDesignerOffers)
 
 TEST_F(FilesTest, ImportOfAPageOfManyControlsKeepsEveryOneInOrderWithItsProperties)
 {
-    // Enough controls for the placement to let Qt catch up several times.
+    // Enough controls for the work Qt defers for each one to pile up.
     const int controls = 200;
     const QString source = dir.path() + QStringLiteral("/source");
     QDir().mkpath(source);
@@ -534,6 +535,30 @@ TEST_F(FilesTest, ImportOfAPageOfManyControlsKeepsEveryOneInOrderWithItsProperti
     exportAs(kPortraitMode);
     EXPECT_EQ(file("M7_Page0_p.xml"), ReadAll(pagePath));
     EXPECT_EQ(file("TopXml_M7.xml"), ReadAll(source + QStringLiteral("/TopXml_M7.xml")));
+}
+
+TEST_F(FilesTest, ImportOfManyControlsRunsNoQueuedWorkBeforeItEnds)
+{
+    // A call or timer queued before the import (a close the host posted, a
+    // refresh) would find a half-built canvas if the import ran it.
+    const int controls = 100;
+    const QString source = dir.path() + QStringLiteral("/source");
+    QDir().mkpath(source);
+    WriteManyControlsExport(source, "M7", controls);
+    auto placed = [this] {
+        return designer->canvases.isEmpty() ? -2 : designer->canvases.first()->components.size();
+    };
+    int placedAtCall = -1;
+    int placedAtTimer = -1;
+    QMetaObject::invokeMethod(
+        designer, [&] { placedAtCall = placed(); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, designer, [&] { placedAtTimer = placed(); });
+    importFrom(source);
+    EXPECT_EQ(placedAtCall, -1);
+    EXPECT_EQ(placedAtTimer, -1);
+    Pump();
+    EXPECT_EQ(placedAtCall, controls);
+    EXPECT_EQ(placedAtTimer, controls);
 }
 
 } // namespace
