@@ -158,7 +158,7 @@ int ToInt(double value)
 } // namespace
 
 ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
-    QGridLayout *properties, DesignerVariant designerVariant, Others others)
+    QGridLayout *properties, DesignerVariant designerVariant, Selection selection)
     : QWidget(canvas)
     , selectionFrame(nullptr)
     , type(componentType)
@@ -182,21 +182,23 @@ ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
         connect(
             this, &QWidget::customContextMenuRequested, this, &ExportComponent::ShowContextMenu);
     }
-    layout = new QGridLayout(this);
+    // Set on the component once filled: one set at once asks the event loop to
+    // lay it out, and Qt checks that request against every event already
+    // queued, a few for each control on a page being imported.
+    layout = new QGridLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     CreatePreview();
     selectionFrame = new QFrame(this);
     selectionFrame->setStyleSheet(QStringLiteral("border: 2px dashed blue"));
     layout->addWidget(selectionFrame, 0, 0);
-    if (variant == OlderDesigner)
+    if (variant == OlderDesigner || selection == Unselected)
         selectionFrame->hide();
-    else if (others == DeselectOthers)
-        SelectAlone();
     else
-        selectionFrame->show();
+        SelectAlone();
     grip = new QSizeGrip(this);
     layout->addWidget(grip, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+    setLayout(layout);
 }
 
 void ExportComponent::CreatePreview()

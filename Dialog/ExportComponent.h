@@ -24,13 +24,12 @@ class ExportComponent : public QWidget
 {
     Q_OBJECT
 public:
-    // A new component is selected. One dropped or pasted deselects the others
-    // on its canvas; the import, which deselects each one once it is placed,
-    // leaves them as they are.
-    enum Others { DeselectOthers, KeepOthers };
+    // A component dropped or pasted is the only one selected on its canvas;
+    // the import places its components unselected, the others as they are.
+    enum Selection { SelectedAlone, Unselected };
 
     ExportComponent(QWidget *canvas, const QString &type, QGridLayout *propertyLayout,
-        DesignerVariant variant = PagesmithDesigner, Others others = DeselectOthers);
+        DesignerVariant variant = PagesmithDesigner, Selection selection = SelectedAlone);
     ~ExportComponent() override;
 
     void CreatePropertyTree();

@@ -879,9 +879,8 @@ void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecor
     for (const XmlControlRecord &record : records) {
         if (!DesignerOffers(variant, record.type))
             continue;
-        auto *component
-            = new ExportComponent(canvas, QString::fromUtf8(record.type), propertyLayout, variant,
-                ExportComponent::KeepOthers);
+        auto *component = new ExportComponent(canvas, QString::fromUtf8(record.type),
+            propertyLayout, variant, ExportComponent::Unselected);
         component->setGeometry(record.x, record.y, record.width, record.height);
         component->CreatePropertyTree();
         if (variant == OlderDesigner)
@@ -889,7 +888,6 @@ void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecor
         else
             ApplyAttrs(component, record);
         component->show();
-        component->SetSelected(false);
         canvas->components.append(component);
     }
 }
