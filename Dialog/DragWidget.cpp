@@ -312,22 +312,22 @@ void DragWidget::CopyProperties(const ExportComponent *source, ExportComponent *
         for (const char *name : names)
             target->SetValue(QString::fromLatin1(name), source->Value(QString::fromLatin1(name)));
     };
-    auto copyCombo = [](QComboBox *from, QComboBox *to) {
-        if (from && to)
-            to->setCurrentIndex(from->currentIndex());
+    auto copyChoice = [&](ExportComponent::Choice choice) {
+        if (source->HasChoice(choice) && target->HasChoice(choice))
+            target->SetChoiceIndex(choice, source->ChoiceIndex(choice));
     };
     const QString &type = source->type;
     if (type == QLatin1String("text")) {
         copyRows({ "caption" });
-        copyCombo(source->StyleCombo(), target->StyleCombo());
+        copyChoice(ExportComponent::StyleChoice);
         return;
     }
     if (type == QLatin1String("slider") || type == QLatin1String("dial"))
         copyRows({ "minimum", "maximum", "stepsize" });
     if (type == QLatin1String("cargauge"))
         copyRows({ "minimum", "maximum", "stepsize", "lowValue", "highValue" });
-    copyCombo(source->DirectionCombo(), target->DirectionCombo());
-    copyCombo(source->ChannelCombo(), target->ChannelCombo());
+    copyChoice(ExportComponent::DirectionChoice);
+    copyChoice(ExportComponent::ChannelChoice);
 }
 
 void DragWidget::OnPasteShortcut()

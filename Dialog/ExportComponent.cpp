@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QSlider>
 #include <QTreeWidget>
@@ -147,6 +146,58 @@ void RunDueTimers(QObject *object)
     }
 }
 
+// The channels the item server offers, but the model identifier.
+QStringList ChannelNames()
+{
+    QStringList names;
+    KVItemList *list = nullptr;
+    if (!g_itemServer || g_itemServer->GetItemList(1, &list) != 0 || !list)
+        return names;
+    const int count = list->GetCount();
+    for (int i = 0; i < count; ++i) {
+        KVItem *item = list->GetAt(i);
+        if (!item)
+            continue;
+        KVItemCategory *category = item->GetCategory();
+        const char *categoryName = category ? category->GetName() : nullptr;
+        if (categoryName && qstrcmp(categoryName, "Model identifier") == 0)
+            continue;
+        names << QString::fromLocal8Bit(item->GetName());
+    }
+    list->Release();
+    return names;
+}
+
+// The leaf row called name (column 0) of a tree, or null.
+QTreeWidgetItem *FindRow(const QTreeWidget *tree, const QString &name)
+{
+    if (!tree)
+        return nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = tree->topLevelItem(i);
+        for (int j = 0; j < top->childCount(); ++j)
+            if (top->child(j)->text(0) == name)
+                return top->child(j);
+    }
+    return nullptr;
+}
+
+// What a user sees on top of the pane: the last of its widgets that is not
+// hidden (one in a pane not shown yet counts, it is shown with the pane).
+QWidget *TopShownWidget(const QWidget *pane, const QWidget *except)
+{
+    const QObjectList &children = pane->children();
+    for (int i = children.size() - 1; i >= 0; --i) {
+        QObject *child = children.at(i);
+        if (!child->isWidgetType() || child == except)
+            continue;
+        auto *widget = static_cast<QWidget *>(child);
+        if (!widget->isHidden() && !widget->isWindow())
+            return widget;
+    }
+    return nullptr;
+}
+
 // A double read from a row as the preview's integer, kept within int.
 int ToInt(double value)
 {
@@ -157,6 +208,93 @@ int ToInt(double value)
 
 } // namespace
 
+// A combo box's items and the one selected, while its tree is not built.
+struct ExportComponent::ChoiceItems
+{
+    bool present = false;
+    QStringList items;
+    // As a combo box filled with the items starts: on the first, if any.
+    int index = -1;
+
+    void Fill(const QStringList &names)
+    {
+        present = true;
+        items = names;
+        index = items.isEmpty() ? -1 : 0;
+    }
+};
+
+// A tree's content while it is not built: its rows in tree order, the four of
+// "Geometry" first, and its combo boxes.
+struct ExportComponent::PropertyRows
+{
+    struct Row
+    {
+        QString name;
+        QString value;
+        // Whether the value cell was ever given a text: the style's is not,
+        // and the first text it gets counts as a change even when empty.
+        bool hasValue;
+        ChoiceItems combo;
+    };
+
+    int Find(const QString &name) const
+    {
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows.at(i).name == name)
+                return i;
+        return -1;
+    }
+
+    QVector<Row> rows;
+    const char *group = nullptr;
+    ChannelKind channel = NoChannel;
+    ChoiceItems direction;
+    ChoiceItems channels;
+    // The tree goes with the pane it is built in; so do these rows.
+    QPointer<QWidget> pane;
+    bool hidden = false;
+};
+
+// Row changes made while one lives do not react, as while the tree's signals
+// are blocked.
+class ExportComponent::QuietRows
+{
+public:
+    explicit QuietRows(ExportComponent *component)
+        : component(component)
+        , was(component->RowsQuiet())
+    {
+        component->SetRowsQuiet(true);
+    }
+    ~QuietRows() { component->SetRowsQuiet(was); }
+    QuietRows(const QuietRows &) = delete;
+    QuietRows &operator=(const QuietRows &) = delete;
+
+private:
+    ExportComponent *component;
+    bool was;
+};
+
+ExportComponent::HeldRaises *ExportComponent::heldRaises = nullptr;
+
+ExportComponent::HeldRaises::HeldRaises()
+    : outer(heldRaises)
+{
+    heldRaises = this;
+}
+
+ExportComponent::HeldRaises::~HeldRaises()
+{
+    heldRaises = outer;
+    if (!last)
+        return;
+    if (outer)
+        outer->last = last;
+    else
+        last->RaiseTree();
+}
+
 ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
     QGridLayout *properties, DesignerVariant designerVariant, Selection selection)
     : QWidget(canvas)
@@ -164,13 +302,14 @@ ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
     , type(componentType)
     , layout(nullptr)
     , propertyLayout(properties)
-    , tree(nullptr)
     , editor(nullptr)
     , editedItem(nullptr)
     , variant(designerVariant)
     , preview(nullptr)
     , grip(nullptr)
+    , tree(nullptr)
     , channelRow(nullptr)
+    , quietRows(false)
     , moved(false)
 {
     setAutoFillBackground(true);
@@ -272,8 +411,18 @@ void ExportComponent::SelectAlone()
 
 void ExportComponent::RaiseTree()
 {
-    if (tree)
-        tree->raise();
+    if (Deferred()) {
+        if (heldRaises)
+            heldRaises->last = this;
+        else
+            BuildTree(OnTop);
+        return;
+    }
+    if (!tree)
+        return;
+    tree->raise();
+    if (heldRaises)
+        heldRaises->Covered();
 }
 
 void ExportComponent::RaisePageTree()
@@ -293,6 +442,83 @@ DragWidget *ExportComponent::Canvas() const
 
 void ExportComponent::CreatePropertyTree()
 {
+    TakeRows();
+    BuildTree(OnTop);
+}
+
+void ExportComponent::DeferPropertyTree()
+{
+    if (!propertyLayout || !propertyLayout->parentWidget()) {
+        CreatePropertyTree();
+        return;
+    }
+    TakeRows();
+}
+
+QTreeWidget *ExportComponent::Tree() const
+{
+    if (Deferred())
+        BuildTree(UnderTopTree);
+    return tree;
+}
+
+void ExportComponent::TakeRows()
+{
+    deferred.reset(new PropertyRows);
+    PropertyRows &rows = *deferred;
+    rows.pane = propertyLayout ? propertyLayout->parentWidget() : nullptr;
+    const QRect rect = geometry();
+    rows.rows = {
+        { QStringLiteral("X"), QString::number(rect.x()), true, {} },
+        { QStringLiteral("Y"), QString::number(rect.y()), true, {} },
+        { QStringLiteral("Width"), QString::number(rect.width()), true, {} },
+        { QStringLiteral("Height"), QString::number(rect.height()), true, {} },
+    };
+    const ControlType *controlType = FindType(type, variant);
+    if (!controlType)
+        return;
+    if (controlType->group) {
+        rows.group = controlType->group;
+        for (const PropertyRow &row : controlType->rows) {
+            if (row.choices) {
+                PropertyRows::Row choiceRow { QString::fromLatin1(row.name), QString(), false, {} };
+                choiceRow.combo.Fill(QString::fromLatin1(row.choices).split(QLatin1Char('|')));
+                rows.rows.append(choiceRow);
+            } else {
+                rows.rows.append(
+                    { QString::fromLatin1(row.name), QString::fromLatin1(row.value), true, {} });
+            }
+        }
+    }
+    rows.channel = controlType->channel;
+    if (rows.channel == NoChannel)
+        return;
+    if (rows.channel == ReadWriteChannel)
+        rows.direction.Fill({ QStringLiteral("Read Channel"), QStringLiteral("Write Channel") });
+    rows.channels.Fill(ChannelNames());
+}
+
+ExportComponent::PropertyRows *ExportComponent::Deferred() const
+{
+    if (deferred && !deferred->pane)
+        deferred.reset();
+    return deferred.get();
+}
+
+bool ExportComponent::HasRows() const
+{
+    return tree || Deferred();
+}
+
+void ExportComponent::BuildTree(Placement placement) const
+{
+    const std::unique_ptr<PropertyRows> rows = std::move(deferred);
+    if (!rows)
+        return;
+    // Building is how the rows are kept from now on; the component as seen
+    // from outside does not change.
+    auto *self = const_cast<ExportComponent *>(this);
+
     // Built inside the pane it is laid out in, and its combo boxes inside its
     // viewport: moving a finished tree or combo box there restyles it anew.
     QWidget *pane = propertyLayout ? propertyLayout->parentWidget() : nullptr;
@@ -304,13 +530,28 @@ void ExportComponent::CreatePropertyTree()
     tree->setStyleSheet(QStringLiteral("QTreeView::item { height: 20px;}"));
 
     auto *geometryRow = new QTreeWidgetItem(tree, { QStringLiteral("Geometry") });
-    const QRect rect = geometry();
-    new QTreeWidgetItem(geometryRow, { QStringLiteral("X"), QString::number(rect.x()) });
-    new QTreeWidgetItem(geometryRow, { QStringLiteral("Y"), QString::number(rect.y()) });
-    new QTreeWidgetItem(geometryRow, { QStringLiteral("Width"), QString::number(rect.width()) });
-    new QTreeWidgetItem(geometryRow, { QStringLiteral("Height"), QString::number(rect.height()) });
-    AddGroupRows();
-    AddChannelRow();
+    const int geometryRows = 4;
+    for (int i = 0; i < geometryRows; ++i)
+        new QTreeWidgetItem(geometryRow, { rows->rows.at(i).name, rows->rows.at(i).value });
+    if (rows->group) {
+        auto *group = new QTreeWidgetItem(tree, { QString::fromLatin1(rows->group) });
+        for (int i = geometryRows; i < rows->rows.size(); ++i) {
+            const PropertyRows::Row &row = rows->rows.at(i);
+            auto *item = new QTreeWidgetItem(group, { row.name });
+            if (row.combo.present)
+                AddCombo(item, 1, row.combo.items, row.combo.index);
+            if (row.hasValue)
+                item->setText(1, row.value);
+        }
+    }
+    if (rows->channel != NoChannel) {
+        channelRow = new QTreeWidgetItem(tree);
+        if (rows->direction.present)
+            AddCombo(channelRow, 0, rows->direction.items, rows->direction.index);
+        else
+            channelRow->setText(0, QStringLiteral("Read Channel"));
+        AddCombo(channelRow, 1, rows->channels.items, rows->channels.index);
+    }
 
     tree->expandAll();
     if (propertyLayout) {
@@ -320,150 +561,231 @@ void ExportComponent::CreatePropertyTree()
         if (propertyLayout->count() > 0)
             if (QWidget *pageTree = propertyLayout->itemAt(0)->widget())
                 tree->setGeometry(pageTree->geometry());
+        // One built only when asked for goes under what the pane shows, where
+        // it would be had it been built with its control.
+        if (placement == UnderTopTree && pane)
+            if (QWidget *top = TopShownWidget(pane, tree))
+                tree->stackUnder(top);
         if (pane && pane->isVisible())
             tree->show();
         propertyLayout->addWidget(tree, 0, 0);
     }
-    tree->raise();
+    if (placement == OnTop)
+        tree->raise();
     if (variant == PagesmithDesigner)
         tree->setMouseTracking(true);
-    connect(tree, &QTreeWidget::itemClicked, this, &ExportComponent::OnItemClicked);
-    connect(tree, &QTreeWidget::itemChanged, this, &ExportComponent::OnItemChanged);
+    connect(tree, &QTreeWidget::itemClicked, self, &ExportComponent::OnItemClicked);
+    connect(tree, &QTreeWidget::itemChanged, self, &ExportComponent::OnItemChanged);
+    if (quietRows)
+        tree->blockSignals(true);
     RunDueTimers(tree);
+    if (rows->hidden)
+        tree->hide();
 }
 
-void ExportComponent::AddGroupRows()
-{
-    const ControlType *controlType = FindType(type, variant);
-    if (!controlType || !controlType->group)
-        return;
-    auto *group = new QTreeWidgetItem(tree, { QString::fromLatin1(controlType->group) });
-    for (const PropertyRow &row : controlType->rows) {
-        auto *item = new QTreeWidgetItem(group, { QString::fromLatin1(row.name) });
-        if (row.choices)
-            AddCombo(item, 1, QString::fromLatin1(row.choices).split(QLatin1Char('|')));
-        else
-            item->setText(1, QString::fromLatin1(row.value));
-    }
-}
-
-void ExportComponent::AddChannelRow()
-{
-    const ControlType *controlType = FindType(type, variant);
-    if (!controlType || controlType->channel == NoChannel)
-        return;
-    channelRow = new QTreeWidgetItem(tree);
-    if (controlType->channel == ReadWriteChannel)
-        AddCombo(
-            channelRow, 0, { QStringLiteral("Read Channel"), QStringLiteral("Write Channel") });
-    else
-        channelRow->setText(0, QStringLiteral("Read Channel"));
-    FillChannels(AddCombo(channelRow, 1, {}));
-}
-
-QComboBox *ExportComponent::AddCombo(QTreeWidgetItem *item, int column, const QStringList &items)
+QComboBox *ExportComponent::AddCombo(
+    QTreeWidgetItem *item, int column, const QStringList &items, int index) const
 {
     auto *combo = new QComboBox(tree->viewport());
     combo->addItems(items);
     if (column == 1)
         combo->setFixedHeight(20);
     tree->setItemWidget(item, column, combo);
+    if (combo->currentIndex() != index)
+        combo->setCurrentIndex(index);
     return combo;
-}
-
-void ExportComponent::FillChannels(QComboBox *combo)
-{
-    KVItemList *list = nullptr;
-    if (!g_itemServer || g_itemServer->GetItemList(1, &list) != 0 || !list)
-        return;
-    const int count = list->GetCount();
-    for (int i = 0; i < count; ++i) {
-        KVItem *item = list->GetAt(i);
-        if (!item)
-            continue;
-        KVItemCategory *category = item->GetCategory();
-        const char *categoryName = category ? category->GetName() : nullptr;
-        if (categoryName && qstrcmp(categoryName, "Model identifier") == 0)
-            continue;
-        combo->addItem(QString::fromLocal8Bit(item->GetName()));
-    }
-    list->Release();
 }
 
 QTreeWidgetItem *ExportComponent::Row(const QString &name) const
 {
-    if (!tree)
-        return nullptr;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = tree->topLevelItem(i);
-        for (int j = 0; j < top->childCount(); ++j)
-            if (top->child(j)->text(0) == name)
-                return top->child(j);
-    }
-    return nullptr;
+    return FindRow(Tree(), name);
 }
 
 QString ExportComponent::Value(const QString &name) const
 {
-    QTreeWidgetItem *row = Row(name);
+    if (const PropertyRows *rows = Deferred()) {
+        const int i = rows->Find(name);
+        return i < 0 ? QString() : rows->rows.at(i).value;
+    }
+    QTreeWidgetItem *row = FindRow(tree, name);
     return row ? row->text(1) : QString();
 }
 
 void ExportComponent::SetValue(const QString &name, const QString &value)
 {
-    if (QTreeWidgetItem *row = Row(name))
+    if (PropertyRows *rows = Deferred()) {
+        const int i = rows->Find(name);
+        if (i < 0)
+            return;
+        PropertyRows::Row &row = rows->rows[i];
+        if (row.hasValue && row.value == value)
+            return;
+        row.value = value;
+        row.hasValue = true;
+        // Copies: the reaction may build the tree, which takes the rows.
+        const QString changed = row.name;
+        if (!quietRows)
+            OnRowChanged(changed, QString(value));
+        return;
+    }
+    if (QTreeWidgetItem *row = FindRow(tree, name))
         row->setText(1, value);
+}
+
+bool ExportComponent::RowsQuiet() const
+{
+    return tree ? tree->signalsBlocked() : quietRows;
+}
+
+void ExportComponent::SetRowsQuiet(bool quiet)
+{
+    quietRows = quiet;
+    if (tree)
+        tree->blockSignals(quiet);
 }
 
 void ExportComponent::SyncPositionRows()
 {
-    if (!tree)
+    if (!HasRows())
         return;
-    const QSignalBlocker blocker(tree);
+    const QuietRows quiet(this);
     SetValue(QStringLiteral("X"), QString::number(x()));
     SetValue(QStringLiteral("Y"), QString::number(y()));
 }
 
+QComboBox *ExportComponent::Combo(Choice choice) const
+{
+    if (!tree)
+        return nullptr;
+    switch (choice) {
+    case StyleChoice: {
+        QTreeWidgetItem *row = FindRow(tree, QStringLiteral("style"));
+        return row ? qobject_cast<QComboBox *>(tree->itemWidget(row, 1)) : nullptr;
+    }
+    case DirectionChoice:
+        return channelRow ? qobject_cast<QComboBox *>(tree->itemWidget(channelRow, 0)) : nullptr;
+    case ChannelChoice:
+        return channelRow ? qobject_cast<QComboBox *>(tree->itemWidget(channelRow, 1)) : nullptr;
+    }
+    return nullptr;
+}
+
 QComboBox *ExportComponent::StyleCombo() const
 {
-    QTreeWidgetItem *row = Row(QStringLiteral("style"));
-    return row ? qobject_cast<QComboBox *>(tree->itemWidget(row, 1)) : nullptr;
+    Tree();
+    return Combo(StyleChoice);
 }
 
 QComboBox *ExportComponent::DirectionCombo() const
 {
-    return channelRow ? qobject_cast<QComboBox *>(tree->itemWidget(channelRow, 0)) : nullptr;
+    Tree();
+    return Combo(DirectionChoice);
 }
 
 QComboBox *ExportComponent::ChannelCombo() const
 {
-    return channelRow ? qobject_cast<QComboBox *>(tree->itemWidget(channelRow, 1)) : nullptr;
+    Tree();
+    return Combo(ChannelChoice);
+}
+
+ExportComponent::ChoiceItems *ExportComponent::DeferredChoice(Choice choice) const
+{
+    PropertyRows *rows = Deferred();
+    if (!rows)
+        return nullptr;
+    ChoiceItems *items = nullptr;
+    switch (choice) {
+    case StyleChoice: {
+        const int i = rows->Find(QStringLiteral("style"));
+        items = i < 0 ? nullptr : &rows->rows[i].combo;
+        break;
+    }
+    case DirectionChoice:
+        items = &rows->direction;
+        break;
+    case ChannelChoice:
+        items = &rows->channels;
+        break;
+    }
+    return items && items->present ? items : nullptr;
+}
+
+bool ExportComponent::HasChoice(Choice choice) const
+{
+    return DeferredChoice(choice) || Combo(choice);
+}
+
+int ExportComponent::ChoiceIndex(Choice choice) const
+{
+    if (const ChoiceItems *items = DeferredChoice(choice))
+        return items->index;
+    const QComboBox *combo = Combo(choice);
+    return combo ? combo->currentIndex() : -1;
+}
+
+QString ExportComponent::ChoiceText(Choice choice) const
+{
+    if (const ChoiceItems *items = DeferredChoice(choice))
+        return items->items.value(items->index);
+    const QComboBox *combo = Combo(choice);
+    return combo ? combo->currentText() : QString();
+}
+
+void ExportComponent::SetChoiceIndex(Choice choice, int index)
+{
+    if (ChoiceItems *items = DeferredChoice(choice)) {
+        items->index = index >= 0 && index < items->items.size() ? index : -1;
+        return;
+    }
+    if (QComboBox *combo = Combo(choice))
+        combo->setCurrentIndex(index);
+}
+
+void ExportComponent::SetChoiceText(Choice choice, const QString &text)
+{
+    if (ChoiceItems *items = DeferredChoice(choice)) {
+        const int index = items->items.indexOf(text);
+        if (index > -1)
+            items->index = index;
+        return;
+    }
+    if (QComboBox *combo = Combo(choice))
+        combo->setCurrentText(text);
 }
 
 QString ExportComponent::Direction() const
 {
-    if (!channelRow)
+    if (const PropertyRows *rows = Deferred()) {
+        if (rows->channel == NoChannel)
+            return QString();
+        if (rows->direction.present)
+            return ChoiceText(DirectionChoice);
+        return QStringLiteral("Read Channel");
+    }
+    if (!tree || !channelRow)
         return QString();
-    if (QComboBox *combo = DirectionCombo())
+    if (QComboBox *combo = Combo(DirectionChoice))
         return combo->currentText();
     return channelRow->text(0);
 }
 
 void ExportComponent::ChooseChannel(const QString &text)
 {
-    QComboBox *combo = ChannelCombo();
-    if (!combo)
+    const ChoiceItems *items = DeferredChoice(ChannelChoice);
+    const QComboBox *combo = items ? nullptr : Combo(ChannelChoice);
+    if (!items && !combo)
         return;
+    const int count = items ? items->items.size() : combo->count();
     // An empty value (a control exported without a channel) stays without one.
-    for (int i = 0; !text.isEmpty() && i < combo->count(); ++i) {
-        if (combo->itemText(i).contains(text, Qt::CaseInsensitive)) {
-            combo->setCurrentIndex(i);
-            return;
+    int chosen = -1;
+    for (int i = 0; !text.isEmpty() && i < count; ++i) {
+        if ((items ? items->items.at(i) : combo->itemText(i)).contains(text, Qt::CaseInsensitive)) {
+            chosen = i;
+            break;
         }
     }
-    combo->setCurrentIndex(-1);
+    SetChoiceIndex(ChannelChoice, chosen);
 }
-
 // ---------------------------------------------------------------- editing
 
 void ExportComponent::OnItemClicked(QTreeWidgetItem *item, int column)
@@ -560,9 +882,12 @@ void ExportComponent::OnEditingFinished()
 
 void ExportComponent::OnItemChanged(QTreeWidgetItem *item, int)
 {
-    if (!item)
-        return;
-    const QString name = item->text(0);
+    if (item)
+        OnRowChanged(item->text(0), item->text(1));
+}
+
+void ExportComponent::OnRowChanged(const QString &name, const QString &value)
+{
     if (name == QLatin1String("X") || name == QLatin1String("Y") || name == QLatin1String("Width")
         || name == QLatin1String("Height")) {
         setGeometry(Value(QStringLiteral("X")).toInt(), Value(QStringLiteral("Y")).toInt(),
@@ -574,7 +899,7 @@ void ExportComponent::OnItemChanged(QTreeWidgetItem *item, int)
         if (type == QLatin1String("text")
             || (variant == OlderDesigner && type == QLatin1String("button")))
             if (auto *edit = qobject_cast<QLineEdit *>(preview))
-                edit->setText(item->text(1));
+                edit->setText(value);
     }
 }
 
@@ -710,7 +1035,9 @@ void ExportComponent::RemoveFromPage()
 {
     // Stays in its canvas's list, hidden; the export skips it.
     hide();
-    if (tree)
+    if (PropertyRows *rows = Deferred())
+        rows->hidden = true;
+    else if (tree)
         tree->hide();
     RaisePageTree();
 }
@@ -734,9 +1061,9 @@ void ExportComponent::resizeEvent(QResizeEvent *event)
         if (size() != QSize(side, side))
             resize(side, side);
     }
-    if (!tree)
+    if (!HasRows())
         return;
-    const QSignalBlocker blocker(tree);
+    const QuietRows quiet(this);
     SetValue(QStringLiteral("Width"), QString::number(width()));
     SetValue(QStringLiteral("Height"), QString::number(height()));
 }

@@ -74,14 +74,13 @@ QString Joined(const ExportComponent *component, std::initializer_list<const cha
 
 QString ChannelText(const ExportComponent *component)
 {
-    const QComboBox *combo = component->ChannelCombo();
-    return combo ? combo->currentText() : QString();
+    return component->ChoiceText(ExportComponent::ChannelChoice);
 }
 
 bool StyleIsBold(const ExportComponent *component)
 {
-    const QComboBox *combo = component->StyleCombo();
-    return combo && combo->currentText() == QLatin1String("bold");
+    return component->HasChoice(ExportComponent::StyleChoice)
+        && component->ChoiceText(ExportComponent::StyleChoice) == QLatin1String("bold");
 }
 
 QStringList FilesMatching(const QString &folder, const QString &pattern)
@@ -180,8 +179,9 @@ void ApplyCaptionAttr(ExportComponent *component, const XmlAttr &attr, const QSt
 {
     if (attr.name == "caption")
         component->SetValue(QStringLiteral("caption"), value);
-    else if (attr.name == "style" && attr.value == "bold" && component->StyleCombo())
-        component->StyleCombo()->setCurrentText(QStringLiteral("bold"));
+    else if (attr.name == "style" && attr.value == "bold"
+        && component->HasChoice(ExportComponent::StyleChoice))
+        component->SetChoiceText(ExportComponent::StyleChoice, QStringLiteral("bold"));
 }
 
 bool IsChannelAttr(const XmlAttr &attr)
@@ -191,8 +191,9 @@ bool IsChannelAttr(const XmlAttr &attr)
 
 void ApplyChannelAttr(ExportComponent *component, const XmlAttr &attr, const QString &value)
 {
-    if (QComboBox *direction = component->DirectionCombo())
-        direction->setCurrentIndex(attr.name == "write_channel" ? 1 : 0);
+    if (component->HasChoice(ExportComponent::DirectionChoice))
+        component->SetChoiceIndex(
+            ExportComponent::DirectionChoice, attr.name == "write_channel" ? 1 : 0);
     component->ChooseChannel(value);
 }
 
@@ -417,8 +418,12 @@ void ExportWidget::SelectCanvas(QTreeWidgetItem *item)
     if (currentCanvas)
         currentCanvas->hide();
     DragWidget *canvas = canvases.at(index);
-    canvas->show();
-    RaisePageTree();
+    {
+        ExportComponent::HeldRaises raises;
+        canvas->show();
+        RaisePageTree();
+        raises.Covered();
+    }
     currentCanvas = canvas;
 }
 
@@ -607,7 +612,11 @@ bool ExportWidget::WriteTopFile(
 bool ExportWidget::WritePageFile(
     StagedFiles &files, const QString &path, DragWidget *canvas, int *nextId)
 {
-    canvas->show();
+    {
+        // Only the last of the trees this raises shows.
+        ExportComponent::HeldRaises raises;
+        canvas->show();
+    }
     const bool written = WriteDocument(files, path, [&](QXmlStreamWriter &xml) {
         xml.writeStartElement(QStringLiteral("page"));
         for (ExportComponent *component : canvas->components) {
@@ -672,8 +681,8 @@ void ExportWidget::WriteOlderControl(QXmlStreamWriter &xml, ExportComponent *com
     if (type == QLatin1String("text") || type == QLatin1String("button")) {
         WriteCaption(xml, component);
     } else if (type == QLatin1String("qmlcargauge")) {
-        const QComboBox *style = component->StyleCombo();
-        WriteAttr(xml, QStringLiteral("style"), style ? style->currentText() : QString());
+        WriteAttr(
+            xml, QStringLiteral("style"), component->ChoiceText(ExportComponent::StyleChoice));
         WriteAttr(xml, QStringLiteral("color"),
             QLatin1Char('#') + component->Value(QStringLiteral("lowValueColor"))
                 + QStringLiteral(" #") + component->Value(QStringLiteral("highValueColor")));
@@ -828,11 +837,13 @@ void ExportWidget::ImportOlderPages(const QList<XmlPage> &pages)
         PlaceControls(canvas, page.controls);
     }
     navigator->expandAll();
+    ExportComponent::HeldRaises raises;
     if (!canvases.isEmpty()) {
         currentCanvas = canvases.first();
         currentCanvas->show();
     }
     RaisePageTree();
+    raises.Covered();
 }
 
 namespace {
@@ -882,7 +893,8 @@ void ExportWidget::PlaceControls(DragWidget *canvas, const QList<XmlControlRecor
         auto *component = new ExportComponent(canvas, QString::fromUtf8(record.type),
             propertyLayout, variant, ExportComponent::Unselected);
         component->setGeometry(record.x, record.y, record.width, record.height);
-        component->CreatePropertyTree();
+        // The page's tree covers it once the page is placed.
+        component->DeferPropertyTree();
         if (variant == OlderDesigner)
             ApplyOlderAttrs(component, record);
         else
@@ -944,8 +956,9 @@ void ExportWidget::ApplyOlderAttrs(ExportComponent *component, const XmlControlR
             component->ChooseChannel(value);
             return;
         } else if (type == QLatin1String("qmlcargauge")) {
-            if (attr.name == "style" && attr.value == "segment" && component->StyleCombo()) {
-                component->StyleCombo()->setCurrentText(QStringLiteral("segment"));
+            if (attr.name == "style" && attr.value == "segment"
+                && component->HasChoice(ExportComponent::StyleChoice)) {
+                component->SetChoiceText(ExportComponent::StyleChoice, QStringLiteral("segment"));
             } else if (attr.name == "color") {
                 const QStringList parts = value.split(QLatin1Char(' '));
                 if (parts.size() >= 1)
@@ -970,10 +983,14 @@ void ExportWidget::ApplyOlderAttrs(ExportComponent *component, const XmlControlR
 void ExportWidget::ShowFirstCanvas()
 {
     navigator->expandAll();
+    // Shown the first time, the canvas resizes and so raises each of its
+    // controls' trees: the page's tree goes over them at once.
+    ExportComponent::HeldRaises raises;
     if (!canvases.isEmpty()) {
         currentCanvas = canvases.first();
         currentCanvas->show();
         currentCanvas->setFocus();
     }
     RaisePageTree();
+    raises.Covered();
 }

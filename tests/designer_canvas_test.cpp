@@ -21,6 +21,10 @@
 #include <QSlider>
 #include <QTreeWidget>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 class CanvasTest : public DesignerTest
@@ -211,7 +215,7 @@ TEST_F(CanvasTest, NewControlsHaveTheTypesSizeAndDefaults)
         for (const QString &row : c.rows)
             EXPECT_EQ(component->Value(row.section('=', 0, 0)), row.section('=', 1));
         EXPECT_EQ(component->Direction(), QString::fromLatin1(c.direction));
-        EXPECT_EQ(TopTree(designer), component->tree.data());
+        EXPECT_EQ(TopTree(designer), component->Tree());
     }
 }
 
@@ -299,7 +303,7 @@ TEST_F(CanvasTest, GaugeStaysSquareAndWithinTheCanvas)
     EXPECT_EQ(gauge->Value(QStringLiteral("Width")), QStringLiteral("150"));
     EXPECT_EQ(gauge->Value(QStringLiteral("Height")), QStringLiteral("150"));
     // Its height has no editor.
-    emit gauge->tree->itemClicked(gauge->Row(QStringLiteral("Height")), 1);
+    emit gauge->Tree()->itemClicked(gauge->Row(QStringLiteral("Height")), 1);
     EXPECT_EQ(gauge->editor, nullptr);
 }
 
@@ -361,7 +365,7 @@ TEST_F(CanvasTest, RangeEditsReachThePreview)
 TEST_F(CanvasTest, EmptiedEditorLosingFocusKeepsTheValue)
 {
     ExportComponent *component = add("text");
-    emit component->tree->itemClicked(component->Row(QStringLiteral("X")), 1);
+    emit component->Tree()->itemClicked(component->Row(QStringLiteral("X")), 1);
     ASSERT_NE(component->editor, nullptr);
     component->editor->clear();
     QFocusEvent out(QEvent::FocusOut);
@@ -369,8 +373,8 @@ TEST_F(CanvasTest, EmptiedEditorLosingFocusKeepsTheValue)
     EXPECT_EQ(component->editor, nullptr);
     EXPECT_EQ(component->Value(QStringLiteral("X")), QStringLiteral("10"));
     // Rows with children or combo boxes get no editor.
-    emit component->tree->itemClicked(component->tree->topLevelItem(0), 1);
-    emit component->tree->itemClicked(component->Row(QStringLiteral("style")), 1);
+    emit component->Tree()->itemClicked(component->Tree()->topLevelItem(0), 1);
+    emit component->Tree()->itemClicked(component->Row(QStringLiteral("style")), 1);
     EXPECT_EQ(component->editor, nullptr);
 }
 
@@ -514,7 +518,7 @@ TEST_F(CanvasTest, MouseSelectsCtrlTogglesAndEmptyCanvasDeselects)
     Press(a, QPoint(5, 5));
     EXPECT_TRUE(a->IsSelected());
     EXPECT_FALSE(b->IsSelected());
-    EXPECT_EQ(TopTree(designer), a->tree.data());
+    EXPECT_EQ(TopTree(designer), a->Tree());
     Press(b, QPoint(5, 5), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(a->IsSelected());
     EXPECT_TRUE(b->IsSelected());
@@ -550,6 +554,187 @@ TEST_F(CanvasTest, SelectAllTakesTheVisibleCanvasOnly)
     EXPECT_TRUE(canvas->components.first()->IsSelected());
     EXPECT_FALSE(hidden->IsSelected());
     EXPECT_EQ(TopTree(designer), designer->pageProperties);
+}
+
+// A tree as a user would find it: its header, and each row with its cells,
+// the combo boxes in them, and whether it is open.
+QStringList Describe(QTreeWidget *tree)
+{
+    QStringList lines { tree->headerItem()->text(0) + '|' + tree->headerItem()->text(1),
+        QStringLiteral("width %1 visible %2 hidden %3 tracking %4")
+            .arg(tree->columnWidth(0))
+            .arg(tree->isVisible())
+            .arg(tree->isHidden())
+            .arg(tree->hasMouseTracking()),
+        tree->styleSheet() };
+    std::function<void(QTreeWidgetItem *, int)> add = [&](QTreeWidgetItem *item, int depth) {
+        QString line = QString(depth * 2, ' ');
+        for (int column = 0; column < 2; ++column) {
+            // A cell never given a text differs from one given an empty text.
+            const QVariant text = item->data(column, Qt::DisplayRole);
+            line += text.isValid() ? '\'' + text.toString() + '\'' : QStringLiteral("-");
+            if (auto *combo = qobject_cast<QComboBox *>(tree->itemWidget(item, column))) {
+                QStringList items;
+                for (int i = 0; i < combo->count(); ++i)
+                    items << combo->itemText(i);
+                line += QStringLiteral("[%1 @%2 h%3]")
+                            .arg(items.join('/'))
+                            .arg(combo->currentIndex())
+                            .arg(combo->maximumHeight());
+            }
+            line += ' ';
+        }
+        lines << line + (item->isExpanded() ? "open" : "closed");
+        for (int i = 0; i < item->childCount(); ++i)
+            add(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        add(tree->topLevelItem(i), 0);
+    return lines;
+}
+
+// The control itself: where it is and what its preview shows.
+QString Describe(ExportComponent *component)
+{
+    QString text = QStringLiteral("%1,%2 %3x%4 hidden %5")
+                       .arg(component->x())
+                       .arg(component->y())
+                       .arg(component->width())
+                       .arg(component->height())
+                       .arg(component->isHidden());
+    QWidget *preview = component->Preview();
+    if (auto *edit = qobject_cast<QLineEdit *>(preview))
+        text += " text " + edit->text();
+    if (auto *slider = qobject_cast<QAbstractSlider *>(preview))
+        text += QStringLiteral(" range %1-%2 at %3")
+                    .arg(slider->minimum())
+                    .arg(slider->maximum())
+                    .arg(slider->value());
+    if (auto *horizontal = qobject_cast<QSlider *>(preview))
+        text += QStringLiteral(" ticks %1").arg(horizontal->tickInterval());
+    if (auto *dial = qobject_cast<QDial *>(preview))
+        text += QStringLiteral(" notches %1").arg(dial->notchTarget());
+    return text;
+}
+
+// What a control gives without its tree being built.
+QStringList Read(ExportComponent *component)
+{
+    QStringList values;
+    for (const char *row : { "X", "Y", "Width", "Height", "caption", "style", "minimum", "maximum",
+             "stepsize", "lowValue", "highValue", "lowValueColor", "subDivs" })
+        values << component->Value(QString::fromLatin1(row));
+    for (ExportComponent::Choice choice : { ExportComponent::StyleChoice,
+             ExportComponent::DirectionChoice, ExportComponent::ChannelChoice })
+        values << QStringLiteral("%1 %2 %3")
+                      .arg(component->HasChoice(choice))
+                      .arg(component->ChoiceIndex(choice))
+                      .arg(component->ChoiceText(choice));
+    values << component->Direction();
+    return values;
+}
+
+TEST_F(CanvasTest, TreeBuiltWhenFirstNeededIsTheOneBuiltWithItsControl)
+{
+    struct Case
+    {
+        DesignerVariant variant;
+        std::vector<const char *> types;
+        // The navigator item of a canvas not shown yet.
+        QStringList hiddenCanvas;
+    } cases[] = {
+        { PagesmithDesigner, { "text", "editbox", "slider", "dial", "cargauge", "lcd" },
+            { "Section", "Page 0", "Landscape" } },
+        { OlderDesigner, { "text", "editbox", "button", "slider", "dial", "qmlcargauge", "lcd" },
+            { "Section", "Page 1" } },
+    };
+    for (const Case &c : cases) {
+        for (const char *type : c.types) {
+            for (bool removed : { false, true }) {
+                SCOPED_TRACE(std::string(type) + (removed ? " removed" : ""));
+                ExportWidget *owner = c.variant == OlderDesigner
+                    ? newDesigner(QStringLiteral("portrait"), OlderDesigner)
+                    : newDesigner();
+                if (c.variant == OlderDesigner)
+                    owner->OnTreeHeaderClick(0);
+                DragWidget *hidden = owner->canvases.at(1);
+                ASSERT_TRUE(hidden->isHidden());
+                ExportComponent *twins[2];
+                for (int deferred = 0; deferred < 2; ++deferred) {
+                    auto *component = new ExportComponent(hidden, QString::fromLatin1(type),
+                        owner->propertyLayout, c.variant, ExportComponent::Unselected);
+                    hidden->components.append(component);
+                    component->move(20, 30);
+                    if (deferred)
+                        component->DeferPropertyTree();
+                    else
+                        component->CreatePropertyTree();
+                    component->show();
+                    component->SetValue(QStringLiteral("caption"), QStringLiteral("Hi"));
+                    component->SetValue(QStringLiteral("maximum"), QStringLiteral("50"));
+                    component->SetValue(QStringLiteral("stepsize"), QStringLiteral("5"));
+                    component->SetValue(QStringLiteral("highValue"), QStringLiteral("40"));
+                    component->SetValue(QStringLiteral("lowValueColor"), QStringLiteral("123456"));
+                    component->SetValue(QStringLiteral("style"), QString());
+                    component->SetChoiceText(ExportComponent::StyleChoice, QStringLiteral("bold"));
+                    component->SetChoiceText(
+                        ExportComponent::StyleChoice, QStringLiteral("segment"));
+                    component->SetChoiceText(ExportComponent::StyleChoice, QStringLiteral("none"));
+                    component->SetChoiceIndex(ExportComponent::DirectionChoice, 1);
+                    component->ChooseChannel(QStringLiteral("cool"));
+                    component->SetValue(QStringLiteral("X"), QStringLiteral("40"));
+                    component->resize(component->width() + 10, component->height());
+                    component->move(50, 30);
+                    component->SyncPositionRows();
+                    if (removed)
+                        component->RemoveFromPage();
+                    twins[deferred] = component;
+                }
+                ExportComponent *built = twins[0];
+                ExportComponent *deferred = twins[1];
+                EXPECT_EQ(Read(deferred), Read(built));
+                EXPECT_EQ(Describe(deferred), Describe(built));
+
+                // Shown for the first time, the canvas resizes and so raises both.
+                owner->SelectCanvas(NavigatorItem(owner, c.hiddenCanvas));
+                ASSERT_EQ(owner->currentCanvas, hidden);
+                EXPECT_EQ(TopTree(owner), owner->pageProperties);
+                EXPECT_EQ(Read(deferred), Read(built));
+                QTreeWidget *tree = deferred->Tree();
+                ASSERT_NE(tree, nullptr);
+                EXPECT_EQ(TopTree(owner), owner->pageProperties);
+                Pump();
+                EXPECT_EQ(Describe(tree), Describe(built->Tree()));
+                EXPECT_EQ(tree->geometry(), built->Tree()->geometry());
+                EXPECT_EQ(Describe(deferred), Describe(built));
+                EXPECT_EQ(Read(deferred), Read(built));
+                deferred->RaiseTree();
+                EXPECT_EQ(TopTree(owner), tree);
+            }
+        }
+    }
+}
+
+TEST_F(CanvasTest, RaisedTreeIsBuiltOnTopAndEditsReachItsControl)
+{
+    auto *component = new ExportComponent(
+        canvas, QStringLiteral("slider"), designer->propertyLayout, PagesmithDesigner);
+    canvas->components.append(component);
+    component->DeferPropertyTree();
+    component->SetValue(QStringLiteral("maximum"), QStringLiteral("80"));
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
+    // Shown on a shown canvas, it resizes, and a resize raises the tree.
+    component->show();
+    QTreeWidget *tree = TopTree(designer) == designer->pageProperties
+        ? nullptr
+        : qobject_cast<QTreeWidget *>(TopTree(designer));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(component->Tree(), tree);
+    EXPECT_EQ(component->Value(QStringLiteral("maximum")), QStringLiteral("80"));
+    EditRow(component, QStringLiteral("maximum"), QStringLiteral("60"));
+    EXPECT_EQ(qobject_cast<QSlider *>(component->Preview())->maximum(), 60);
+    EditRow(component, QStringLiteral("X"), QStringLiteral("25"));
+    EXPECT_EQ(component->x(), 25);
 }
 
 } // namespace

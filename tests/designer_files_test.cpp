@@ -522,13 +522,18 @@ TEST_F(FilesTest, ImportOfAPageOfManyControlsKeepsEveryOneInOrderWithItsProperti
     EXPECT_EQ(TopTree(designer), designer->pageProperties);
     EXPECT_TRUE(designer->updatesEnabled());
     EXPECT_TRUE(designer->propertyLayout->isEnabled());
+    // Exported before any of its trees is looked at, too.
+    const QString untouched = dir.path() + QStringLiteral("/untouched");
+    QDir().mkpath(untouched);
+    exportAs(kPortraitMode, untouched);
+    EXPECT_EQ(ReadAll(untouched + QStringLiteral("/M7/M7_Page0_p.xml")), ReadAll(pagePath));
     Pump();
     const QRect cell = designer->pageProperties->geometry();
     for (ExportComponent *component : portrait->components) {
         EXPECT_FALSE(component->IsSelected());
-        ASSERT_NE(component->tree, nullptr);
-        EXPECT_TRUE(component->tree->isVisible());
-        EXPECT_EQ(component->tree->geometry(), cell);
+        ASSERT_NE(component->Tree(), nullptr);
+        EXPECT_TRUE(component->Tree()->isVisible());
+        EXPECT_EQ(component->Tree()->geometry(), cell);
     }
 
     // Exported again, the page is the file it came from, byte for byte.
@@ -559,6 +564,95 @@ TEST_F(FilesTest, ImportOfManyControlsRunsNoQueuedWorkBeforeItEnds)
     Pump();
     EXPECT_EQ(placedAtCall, controls);
     EXPECT_EQ(placedAtTimer, controls);
+}
+
+TEST_F(FilesTest, ImportedControlShowsItsTreeWhenPressedAndThePageTreeOtherwise)
+{
+    const QString source = dir.path() + QStringLiteral("/source");
+    QDir().mkpath(source);
+    WriteManyControlsExport(source, "M7", 12);
+    importFrom(source);
+    DragWidget *portrait = designer->canvases.at(0);
+    ASSERT_EQ(portrait->components.size(), 12);
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
+    ExportComponent *slider = portrait->components.at(8);
+    ASSERT_EQ(slider->type, QStringLiteral("slider"));
+    Press(slider, QPoint(5, 5));
+    EXPECT_TRUE(slider->IsSelected());
+    QWidget *top = TopTree(designer);
+    ASSERT_EQ(top, slider->Tree());
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_EQ(top->geometry(), designer->pageProperties->geometry());
+    EXPECT_EQ(slider->Row(QStringLiteral("maximum"))->text(1), QStringLiteral("108"));
+    EXPECT_EQ(slider->Row(QStringLiteral("stepsize"))->text(1), QStringLiteral("4"));
+    EXPECT_EQ(slider->DirectionCombo()->currentText(), QStringLiteral("Read Channel"));
+    EXPECT_EQ(slider->ChannelCombo()->currentText(), QStringLiteral("Coolant temperature"));
+    // Another one's tree goes on top; the canvas's own press shows the page's.
+    ExportComponent *dial = portrait->components.at(9);
+    Press(dial, QPoint(5, 5));
+    EXPECT_EQ(TopTree(designer), dial->Tree());
+    Press(portrait, QPoint(300, 470));
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
+    EXPECT_FALSE(slider->IsSelected());
+    EXPECT_FALSE(dial->IsSelected());
+}
+
+TEST_F(FilesTest, PasteOfImportedControlsCopiesTheirValues)
+{
+    const QString source = dir.path() + QStringLiteral("/source");
+    QDir().mkpath(source);
+    WriteManyControlsExport(source, "M7", 12);
+    importFrom(source);
+    DragWidget *portrait = designer->canvases.at(0);
+    portrait->OnSelectAllShortcut();
+    portrait->OnCopy();
+    portrait->OnPaste();
+    ASSERT_EQ(portrait->components.size(), 24);
+    auto values = [](ExportComponent *component) {
+        QStringList texts;
+        for (const char *row :
+            { "caption", "minimum", "maximum", "stepsize", "lowValue", "highValue" })
+            texts << component->Value(QString::fromLatin1(row));
+        for (ExportComponent::Choice choice : { ExportComponent::StyleChoice,
+                 ExportComponent::DirectionChoice, ExportComponent::ChannelChoice })
+            texts << component->ChoiceText(choice);
+        return texts;
+    };
+    for (int i = 0; i < 12; ++i) {
+        ExportComponent *original = portrait->components.at(i);
+        ExportComponent *pasted = portrait->components.at(12 + i);
+        EXPECT_EQ(pasted->type, original->type) << i;
+        EXPECT_EQ(values(pasted), values(original)) << i;
+    }
+    // Bold text, write channels and ranges all came across.
+    ExportComponent *boldText = portrait->components.at(12);
+    EXPECT_EQ(boldText->StyleCombo()->currentText(), QStringLiteral("bold"));
+    ExportComponent *writingEdit = portrait->components.at(12 + 1);
+    EXPECT_EQ(writingEdit->Direction(), QStringLiteral("Write Channel"));
+    EXPECT_EQ(writingEdit->ChannelCombo()->currentText(), QStringLiteral("Vehicle speed"));
+}
+
+TEST_F(FilesTest, ExportShowingACanvasForTheFirstTimeLeavesItsLastTreeOnTop)
+{
+    // Each canvas is shown to be written; one shown for the first time resizes,
+    // and so raises, each of its controls' trees.
+    buildDesign();
+    exportAs(kBothModes);
+    auto *other = newDesigner();
+    std::swap(designer, other);
+    importFrom(target());
+    ASSERT_EQ(designer->canvases.size(), 4);
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
+    QDir(dir.path()).mkdir(QStringLiteral("again"));
+    exportAs(kBothModes, dir.path() + QStringLiteral("/again"));
+    ExportComponent *dial = designer->canvases.at(2)->components.at(0);
+    EXPECT_EQ(TopTree(designer), dial->Tree());
+    EXPECT_EQ(dial->Tree()->topLevelItem(1)->text(0), QStringLiteral("Dial"));
+    // Shown again, no canvas raises anything.
+    exportAs(kBothModes, dir.path() + QStringLiteral("/again"));
+    EXPECT_EQ(TopTree(designer), dial->Tree());
+    designer->SelectCanvas(NavigatorItem(designer, { "Section", "Page 0", "Landscape" }));
+    EXPECT_EQ(TopTree(designer), designer->pageProperties);
 }
 
 } // namespace

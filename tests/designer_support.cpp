@@ -161,7 +161,7 @@ void EditRow(ExportComponent *component, const QString &row, const QString &text
 {
     QTreeWidgetItem *item = component->Row(row);
     ASSERT_NE(item, nullptr) << row.toStdString();
-    emit component->tree->itemClicked(item, 1);
+    emit component->Tree()->itemClicked(item, 1);
     QLineEdit *editor = component->editor;
     ASSERT_NE(editor, nullptr) << row.toStdString();
     editor->setText(text);
