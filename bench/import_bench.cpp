@@ -1,10 +1,13 @@
 // The designer's import of a page file with many controls: from the Import
-// button to the rebuilt canvas. Each figure is a ratio to a plain stream-reader
-// pass over the same page file, run in the same process.
+// button of a designer on screen to the rebuilt canvas painted, and then a
+// press on the last control until its property tree is painted on top. Each
+// figure is a ratio to an anchor run in the same process: as many plain line
+// edits built on a window and painted.
 //
 //   import_bench [runs [controls...]]   (controls: 250 500 1000 2000 unless given)
 #include "DesignerPrompts.h"
 #include "DragWidget.h"
+#include "ExportComponent.h"
 #include "ExportWidget.h"
 #include "Globals.h"
 #include "RecordingHost.h"
@@ -16,9 +19,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,34 +53,67 @@ double Median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// Reads every token of the page file and counts its elements.
-double AnchorMs(const QString &pagePath, int *elements)
+// The tree a user sees on top of the property pane.
+QWidget *TopTreeOf(ExportWidget &designer)
+{
+    QWidget *top = nullptr;
+    for (QObject *child : designer.propertyLayout->parentWidget()->children())
+        if (auto *tree = qobject_cast<QTreeWidget *>(child))
+            top = tree;
+    return top;
+}
+
+// Builds a line edit for each control on a window, where the import's
+// controls would be, shows the window and waits for it to be painted.
+double AnchorMs(int controls)
 {
     QElapsedTimer timer;
     timer.start();
-    QFile file(pagePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        std::abort();
-    QXmlStreamReader reader(&file);
-    *elements = 0;
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement)
-            ++*elements;
+    {
+        QWidget window;
+        window.resize(480, 640);
+        for (int i = 0; i < controls; ++i) {
+            auto *edit = new QLineEdit(QStringLiteral("Edit"), &window);
+            edit->setGeometry(1 + i % 150, 1 + (i * 7) % 300, 150, 35);
+        }
+        window.show();
+        QApplication::processEvents();
+    }
     return timer.nsecsElapsed() / 1e6;
 }
 
-double ImportMs(int *placed)
+struct ImportTimes
+{
+    double importMs;
+    double pressMs;
+    int placed;
+};
+
+ImportTimes Import()
 {
     ExportWidget designer(QStringLiteral("Aspect ratio 1.5"), nullptr, nullptr);
     designer.show();
+    QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
     designer.OnClickImport();
     // What the import leaves queued is part of the wait for the new canvas.
     QApplication::processEvents();
-    const double ms = timer.nsecsElapsed() / 1e6;
-    *placed = designer.canvases.isEmpty() ? 0 : designer.canvases.first()->components.size();
-    return ms;
+    ImportTimes times {};
+    times.importMs = timer.nsecsElapsed() / 1e6;
+    times.placed = designer.canvases.isEmpty() ? 0 : designer.canvases.first()->components.size();
+    if (times.placed == 0)
+        return times;
+    ExportComponent *last = designer.canvases.first()->components.last();
+    timer.restart();
+    QMouseEvent press(QEvent::MouseButtonPress, QPoint(5, 5), last->mapToGlobal(QPoint(5, 5)),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(last, &press);
+    QApplication::processEvents();
+    times.pressMs = timer.nsecsElapsed() / 1e6;
+    if (TopTreeOf(designer) != last->Tree())
+        times.placed = -1;
+    return times;
 }
 
 } // namespace
@@ -104,28 +142,31 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    std::printf("%-10s %12s %12s %10s\n", "controls", "import ms", "anchor ms", "ratio");
+    std::printf("%-10s %10s %10s %10s %8s %8s\n", "controls", "import ms", "press ms", "anchor ms",
+        "import", "press");
     for (int controls : counts) {
         g_folder = dir.path() + QLatin1Char('/') + QString::number(controls);
         QDir().mkpath(g_folder);
-        const QString pagePath = WriteManyControlsExport(g_folder, "M7", controls);
+        WriteManyControlsExport(g_folder, "M7", controls);
         std::vector<double> imports;
+        std::vector<double> presses;
         std::vector<double> anchors;
         for (int run = 0; run < runs; ++run) {
-            int elements = 0;
-            anchors.push_back(AnchorMs(pagePath, &elements));
-            int placed = 0;
-            imports.push_back(ImportMs(&placed));
-            if (placed != controls || boxes != 0) {
-                std::fprintf(stderr, "import placed %d of %d controls, %d messages\n", placed,
+            anchors.push_back(AnchorMs(controls));
+            const ImportTimes times = Import();
+            if (times.placed != controls || boxes != 0) {
+                std::fprintf(stderr, "import placed %d of %d controls, %d messages\n", times.placed,
                     controls, boxes);
                 return 1;
             }
+            imports.push_back(times.importMs);
+            presses.push_back(times.pressMs);
         }
         const double import = Median(imports);
+        const double press = Median(presses);
         const double anchor = Median(anchors);
-        std::printf("%-10d %12.1f %12.2f %10.0f\n", controls, import, anchor,
-            anchor > 0 ? import / anchor : 0.0);
+        std::printf("%-10d %10.1f %10.1f %10.1f %8.2f %8.3f\n", controls, import, press, anchor,
+            anchor > 0 ? import / anchor : 0.0, anchor > 0 ? press / anchor : 0.0);
     }
     DesignerPrompts::Restore();
     KvSetMessageBoxHandler(nullptr, nullptr);
