@@ -109,10 +109,11 @@ void ClearLiveLayoutTable()
 void AppendLiveLayoutSection(const QList<XmlControlList *> &pages)
 {
     g_sectionPageTable.append(pages);
-    for (const XmlControlList *controls : pages) {
-        if (controls)
-            s_idIndexes.insert(controls, BuildIdIndex(*controls));
-    }
+    // A page's index is built by its first look-up: most pages of a big
+    // layout are never looked up. An index left from a list that lived at
+    // the same address goes.
+    for (const XmlControlList *controls : pages)
+        s_idIndexes.remove(controls);
 }
 
 void DeleteLiveLayoutControls()

@@ -25,7 +25,8 @@ XmlControlList *CurrentPageControls();
 
 // Empties the table.
 void ClearLiveLayoutTable();
-// Appends a section's control lists to the table and indexes their ids.
+// Appends a section's control lists to the table; each list's ids are
+// indexed when first looked up.
 void AppendLiveLayoutSection(const QList<XmlControlList *> &pages);
 // Deletes every control reachable through the table and empties it.
 void DeleteLiveLayoutControls();
