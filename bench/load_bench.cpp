@@ -16,6 +16,7 @@
 #include <QQuickView>
 #include <QQuickWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QUiLoader>
 #include <QWindow>
 #include <QXmlStreamWriter>
@@ -243,6 +244,10 @@ QWidget *OpenUiFile(const QString &uiFile, const QString &root)
         std::fprintf(stderr, "QUiLoader: %s\n", qPrintable(loader.errorString()));
         std::exit(1);
     }
+    // The panel's navigator shows every page under its section; a .ui cannot
+    // say so, the code that loads it does.
+    if (auto *navigator = window->findChild<QTreeWidget *>(QStringLiteral("navigator")))
+        navigator->expandAll();
     window->show();
     SettlePainting(window, true);
     return window;
