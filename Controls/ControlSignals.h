@@ -1,5 +1,5 @@
-// The signal connections that several control types make the same way, each
-// to the control class's own slots.
+// The signal connections of the controls, each to the control class's own
+// slot for one event attribute.
 #ifndef CONTROL_SIGNALS_H
 #define CONTROL_SIGNALS_H
 
@@ -8,14 +8,26 @@
 
 namespace ControlSignals {
 
+// Connects the signal to the slot when the control's record names the event
+// the slot runs. The slot still looks the event up each time it runs; a
+// signal whose event the record does not name could never run one, and on a
+// big layout its connection would cost every control memory and time.
+template <class Sender, class Signal, class Control, class Slot>
+void ConnectEvent(Sender *sender, Signal signal, Control *control, Slot slot, const char *event)
+{
+    if (control->NamesEvent(event))
+        QObject::connect(sender, signal, control, slot);
+}
+
 // The button's clicked, pressed and released to its own OnClick, OnPress and
 // OnRelease.
 template <class Button>
 void ConnectButton(Button *button)
 {
-    QObject::connect(button, &QAbstractButton::clicked, button, &Button::OnClick);
-    QObject::connect(button, &QAbstractButton::pressed, button, &Button::OnPress);
-    QObject::connect(button, &QAbstractButton::released, button, &Button::OnRelease);
+    ConnectEvent(button, &QAbstractButton::clicked, button, &Button::OnClick, "clicked_event");
+    ConnectEvent(button, &QAbstractButton::pressed, button, &Button::OnPress, "pressed_event");
+    ConnectEvent(button, &QAbstractButton::released, button, &Button::OnRelease,
+                 "released_event");
 }
 
 // The slider's value, press, move, release, range and action signals to the
@@ -24,12 +36,18 @@ void ConnectButton(Button *button)
 template <class Control>
 void ConnectSlider(QAbstractSlider *slider, Control *control)
 {
-    QObject::connect(slider, &QAbstractSlider::valueChanged, control, &Control::OnValueChange);
-    QObject::connect(slider, &QAbstractSlider::sliderPressed, control, &Control::OnSliderPress);
-    QObject::connect(slider, &QAbstractSlider::sliderMoved, control, &Control::OnSliderMove);
-    QObject::connect(slider, &QAbstractSlider::sliderReleased, control, &Control::OnSliderRelease);
-    QObject::connect(slider, &QAbstractSlider::rangeChanged, control, &Control::OnRangeChange);
-    QObject::connect(slider, &QAbstractSlider::actionTriggered, control, &Control::OnActionTrigger);
+    ConnectEvent(slider, &QAbstractSlider::valueChanged, control, &Control::OnValueChange,
+                 "valueChanged_event");
+    ConnectEvent(slider, &QAbstractSlider::sliderPressed, control, &Control::OnSliderPress,
+                 "sliderPressed_event");
+    ConnectEvent(slider, &QAbstractSlider::sliderMoved, control, &Control::OnSliderMove,
+                 "sliderMoved_event");
+    ConnectEvent(slider, &QAbstractSlider::sliderReleased, control, &Control::OnSliderRelease,
+                 "sliderReleased_event");
+    ConnectEvent(slider, &QAbstractSlider::rangeChanged, control, &Control::OnRangeChange,
+                 "rangeChanged_event");
+    ConnectEvent(slider, &QAbstractSlider::actionTriggered, control, &Control::OnActionTrigger,
+                 "actionTriggered_event");
 }
 
 } // namespace ControlSignals

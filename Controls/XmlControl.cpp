@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <climits>
+#include <cstring>
 
 #include "ControlFrame.h"
 
@@ -34,6 +35,18 @@ void XmlControl::RunEvent(const char *eventAttributeName)
     const QByteArray moduleName = module.toUtf8();
     const QByteArray functionName = function.toUtf8();
     TheControlFrame().RunScriptFunction(moduleName.constData(), functionName.constData());
+}
+
+bool XmlControl::NamesEvent(const char *eventAttributeName) const
+{
+    // Runs for every signal of every control a layout builds.
+    const size_t length = std::strlen(eventAttributeName);
+    for (const XmlAttr &attr : qAsConst(record->attrs)) {
+        if (size_t(attr.name.size()) == length
+            && std::memcmp(attr.name.constData(), eventAttributeName, length) == 0)
+            return true;
+    }
+    return false;
 }
 
 void XmlControl::ShowChannelText(const QByteArray &) { }

@@ -23,6 +23,9 @@ public:
     bool GetEvent(const char *eventAttributeName);
     // GetEvent, then the script call it names (the slots' one body).
     void RunEvent(const char *eventAttributeName);
+    // Whether the record holds an attribute of exactly this name, whatever
+    // its value.
+    bool NamesEvent(const char *eventAttributeName) const;
 
     // Shows the host's formatted channel value (UTF-8) in the control; the
     // refresh calls it for the types marked Refreshed in ControlTypes.table.

@@ -9,7 +9,8 @@ XmlQCheckBox::XmlQCheckBox(QWidget *parent, XmlControlRecord *record)
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));
     setText(caption);
-    connect(this, &QCheckBox::stateChanged, this, &XmlQCheckBox::OnStateChange);
+    ControlSignals::ConnectEvent(this, &QCheckBox::stateChanged, this, &XmlQCheckBox::OnStateChange,
+                                 "stateChanged_event");
     ControlSignals::ConnectButton(this);
 }
 

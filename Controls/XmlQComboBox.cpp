@@ -1,6 +1,7 @@
 #include "XmlQComboBox.h"
 
 #include "ControlAttributes.h"
+#include "ControlSignals.h"
 
 XmlQComboBox::XmlQComboBox(QWidget *parent, XmlControlRecord *record)
     : QComboBox(parent), XmlControl(record)
@@ -9,10 +10,12 @@ XmlQComboBox::XmlQComboBox(QWidget *parent, XmlControlRecord *record)
     setGeometry(ControlAttributes::Geometry(record));
     if (!items.isEmpty())
         addItems(items);
-    connect(this, QOverload<int>::of(&QComboBox::activated), this, &XmlQComboBox::OnActivate);
-    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &XmlQComboBox::OnCurrentIndexChange);
-    connect(this, QOverload<int>::of(&QComboBox::highlighted), this, &XmlQComboBox::OnHighlight);
+    ControlSignals::ConnectEvent(this, QOverload<int>::of(&QComboBox::activated), this,
+                                 &XmlQComboBox::OnActivate, "activated_event");
+    ControlSignals::ConnectEvent(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                                 &XmlQComboBox::OnCurrentIndexChange, "currentIndexChanged_event");
+    ControlSignals::ConnectEvent(this, QOverload<int>::of(&QComboBox::highlighted), this,
+                                 &XmlQComboBox::OnHighlight, "highlighted_event");
 }
 
 XmlQComboBox::~XmlQComboBox() = default;

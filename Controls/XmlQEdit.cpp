@@ -1,6 +1,7 @@
 #include "XmlQEdit.h"
 
 #include "ControlAttributes.h"
+#include "ControlSignals.h"
 #include "EditColours.h"
 
 XmlQEdit::XmlQEdit(QWidget *parent, XmlControlRecord *record)
@@ -11,13 +12,19 @@ XmlQEdit::XmlQEdit(QWidget *parent, XmlControlRecord *record)
     EditColours::Apply(displayWidget, txtColor, bkgColor);
     displayWidget->setAlignment(Qt::AlignRight);
 
-    connect(displayWidget, &QLineEdit::textChanged, this, &XmlQEdit::OnTextChange);
-    connect(displayWidget, &QLineEdit::textEdited, this, &XmlQEdit::OnTextEdit);
-    connect(displayWidget, &QLineEdit::cursorPositionChanged, this,
-            &XmlQEdit::OnCursorPositionChange);
-    connect(displayWidget, &QLineEdit::returnPressed, this, &XmlQEdit::OnReturnPress);
-    connect(displayWidget, &QLineEdit::editingFinished, this, &XmlQEdit::OnEditingFinish);
-    connect(displayWidget, &QLineEdit::selectionChanged, this, &XmlQEdit::OnSelectionChange);
+    using ControlSignals::ConnectEvent;
+    ConnectEvent(displayWidget, &QLineEdit::textChanged, this, &XmlQEdit::OnTextChange,
+                 "textChanged_event");
+    ConnectEvent(displayWidget, &QLineEdit::textEdited, this, &XmlQEdit::OnTextEdit,
+                 "textEdited_event");
+    ConnectEvent(displayWidget, &QLineEdit::cursorPositionChanged, this,
+                 &XmlQEdit::OnCursorPositionChange, "cursorPositionChanged_event");
+    ConnectEvent(displayWidget, &QLineEdit::returnPressed, this, &XmlQEdit::OnReturnPress,
+                 "returnPressed_event");
+    ConnectEvent(displayWidget, &QLineEdit::editingFinished, this, &XmlQEdit::OnEditingFinish,
+                 "editingFinished_event");
+    ConnectEvent(displayWidget, &QLineEdit::selectionChanged, this, &XmlQEdit::OnSelectionChange,
+                 "selectionChanged_event");
 }
 
 XmlQEdit::~XmlQEdit() = default;

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "ControlAttributes.h"
+#include "ControlSignals.h"
 
 XmlQLCD::XmlQLCD(QWidget *parent, XmlControlRecord *record)
     : QLCDNumber(nullptr), XmlControl(record), displayWidget(new QLCDNumber(parent))
@@ -20,7 +21,8 @@ XmlQLCD::XmlQLCD(QWidget *parent, XmlControlRecord *record)
     displayWidget->setPalette(colours);
     displayWidget->display(QStringLiteral("0.000"));
 
-    connect(displayWidget, &QLCDNumber::overflow, this, &XmlQLCD::OnOverflow);
+    ControlSignals::ConnectEvent(displayWidget, &QLCDNumber::overflow, this, &XmlQLCD::OnOverflow,
+                                 "overflow_event");
 }
 
 XmlQLCD::~XmlQLCD() = default;

@@ -1,6 +1,7 @@
 #include "XmlQProgressBar.h"
 
 #include "ControlAttributes.h"
+#include "ControlSignals.h"
 
 XmlQProgressBar::XmlQProgressBar(QWidget *parent, XmlControlRecord *record)
     : QProgressBar(parent), XmlControl(record)
@@ -8,7 +9,8 @@ XmlQProgressBar::XmlQProgressBar(QWidget *parent, XmlControlRecord *record)
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));
     setRange(rangeMin, rangeMax);
-    connect(this, &QProgressBar::valueChanged, this, &XmlQProgressBar::OnValueChange);
+    ControlSignals::ConnectEvent(this, &QProgressBar::valueChanged, this,
+                                 &XmlQProgressBar::OnValueChange, "valueChanged_event");
 }
 
 XmlQProgressBar::~XmlQProgressBar() = default;

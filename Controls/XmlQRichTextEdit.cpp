@@ -1,6 +1,7 @@
 #include "XmlQRichTextEdit.h"
 
 #include "ControlAttributes.h"
+#include "ControlSignals.h"
 #include "EditColours.h"
 
 XmlQRichTextEdit::XmlQRichTextEdit(QWidget *parent, XmlControlRecord *record)
@@ -11,9 +12,10 @@ XmlQRichTextEdit::XmlQRichTextEdit(QWidget *parent, XmlControlRecord *record)
     EditColours::Apply(displayWidget, txtColor, bkgColor);
     displayWidget->setAlignment(Qt::AlignLeft);
 
-    connect(displayWidget, &QTextEdit::textChanged, this, &XmlQRichTextEdit::OnTextChange);
-    connect(displayWidget, &QTextEdit::selectionChanged, this,
-            &XmlQRichTextEdit::OnSelectionChange);
+    ControlSignals::ConnectEvent(displayWidget, &QTextEdit::textChanged, this,
+                                 &XmlQRichTextEdit::OnTextChange, "textChanged_event");
+    ControlSignals::ConnectEvent(displayWidget, &QTextEdit::selectionChanged, this,
+                                 &XmlQRichTextEdit::OnSelectionChange, "selectionChanged_event");
 }
 
 XmlQRichTextEdit::~XmlQRichTextEdit() = default;

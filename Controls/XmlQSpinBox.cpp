@@ -1,6 +1,7 @@
 #include "XmlQSpinBox.h"
 
 #include "ControlAttributes.h"
+#include "ControlSignals.h"
 #include "ValueScale.h"
 
 XmlQSpinBox::XmlQSpinBox(QWidget *parent, XmlControlRecord *record)
@@ -16,9 +17,11 @@ XmlQSpinBox::XmlQSpinBox(QWidget *parent, XmlControlRecord *record)
     displayWidget->setSingleStep(rangeStep);
     displayWidget->setAlignment(Qt::AlignRight);
 
-    connect(displayWidget, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &XmlQSpinBox::OnvalueChange);
-    connect(displayWidget, &QDoubleSpinBox::editingFinished, this, &XmlQSpinBox::OnEditingFinished);
+    using ControlSignals::ConnectEvent;
+    ConnectEvent(displayWidget, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                 &XmlQSpinBox::OnvalueChange, "valueChanged_event");
+    ConnectEvent(displayWidget, &QDoubleSpinBox::editingFinished, this,
+                 &XmlQSpinBox::OnEditingFinished, "editingFinished_event");
 }
 
 XmlQSpinBox::~XmlQSpinBox() = default;

@@ -1,6 +1,7 @@
 #include "XmlQSwitch.h"
 
 #include "ControlAttributes.h"
+#include "ControlSignals.h"
 
 // The switch reads no attribute of its record: a channel attribute binds nothing.
 XmlQSwitch::XmlQSwitch(QWidget *parent, XmlControlRecord *record)
@@ -8,7 +9,8 @@ XmlQSwitch::XmlQSwitch(QWidget *parent, XmlControlRecord *record)
 {
     setGeometry(ControlAttributes::Geometry(record));
     setSkin(QStringLiteral("MetallicBrush"));
-    connect(this, &QtSvgSlideSwitch::clicked, this, &XmlQSwitch::OnClick);
+    ControlSignals::ConnectEvent(this, &QtSvgSlideSwitch::clicked, this, &XmlQSwitch::OnClick,
+                                 "clicked_event");
 }
 
 XmlQSwitch::~XmlQSwitch() = default;
