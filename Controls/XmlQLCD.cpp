@@ -6,13 +6,36 @@
 #include "ControlAttributes.h"
 #include "ControlSignals.h"
 
+namespace {
+
+// The application palette with the display's two colours. The LCDs of a
+// layout mostly share their colours, so the last palette made is kept for
+// as long as its colours and the application palette stay the same.
+QPalette DisplayPalette(const QColor &text, const QColor &background)
+{
+    static QPalette made;
+    static qint64 madeFrom = 0;
+    static QColor madeText;
+    static QColor madeBackground;
+    const QPalette application = QApplication::palette();
+    if (madeFrom != application.cacheKey() || madeText != text || madeBackground != background) {
+        made = application;
+        made.setColor(QPalette::WindowText, text);
+        made.setColor(QPalette::Window, background);
+        madeFrom = application.cacheKey();
+        madeText = text;
+        madeBackground = background;
+    }
+    return made;
+}
+
+} // namespace
+
 XmlQLCD::XmlQLCD(QWidget *parent, XmlControlRecord *record)
     : QLCDNumber(nullptr), XmlControl(record), displayWidget(new QLCDNumber(parent))
 {
     ReadAttributes();
-    QPalette colours = QApplication::palette();
-    colours.setColor(QPalette::WindowText, txtColor);
-    colours.setColor(QPalette::Window, bkgColor);
+    const QPalette colours = DisplayPalette(txtColor, bkgColor);
 
     displayWidget->setGeometry(ControlAttributes::Geometry(record));
     displayWidget->setDigitCount(11);
