@@ -2,110 +2,52 @@
 
 #include "QtXmlParser.h"
 
-#include <QDomDocument>
-#include <QDomNodeList>
-#include <QSet>
-
 namespace {
 
-const QString SectionTag = QStringLiteral("section");
-const QString PageTag = QStringLiteral("page");
-const QString AttrTag = QStringLiteral("attr");
+bool IsFileName(const XmlFileRecords::Attribute &attr)
+{
+    return attr.name == QLatin1String("filename");
+}
 
 } // namespace
 
 bool ImportXmlParser::Parse(const QByteArray &path)
 {
     const QString topPath = QString::fromUtf8(path);
-    QDomDocument document;
-    if (!QtXmlParser::LoadMainFile(topPath, &document))
+    XmlFileRecords top;
+    if (!QtXmlParser::ReadMainFile(topPath, &top))
         return false;
-    const QDomElement root = document.documentElement();
-    aspectRatio = root.attribute(QStringLiteral("aspect_ratio"));
-    if (!CheckPages(root, topPath))
-        return false;
-    PageFileCache cache;
-    const QDomNodeList sectionElements = root.elementsByTagName(SectionTag);
-    for (int i = 0; i < sectionElements.length(); ++i)
-        sections.append(ReadSection(sectionElements.item(i).toElement(), topPath, &cache));
-    return true;
-}
+    aspectRatio = top.RootAttribute(QStringLiteral("aspect_ratio"));
 
-bool ImportXmlParser::CheckPages(const QDomElement &root, const QString &topPath)
-{
-    QSet<QString> checked;
-    const QDomNodeList sectionElements = root.elementsByTagName(SectionTag);
-    for (int i = 0; i < sectionElements.length(); ++i) {
-        const QDomNodeList pages = sectionElements.item(i).toElement().elementsByTagName(PageTag);
-        for (int j = 0; j < pages.length(); ++j) {
-            const QDomNodeList attrs = pages.item(j).toElement().elementsByTagName(AttrTag);
-            for (int k = 0; k < attrs.length(); ++k) {
-                const QDomElement attr = attrs.item(k).toElement();
-                if (attr.attribute(QStringLiteral("name")) != QLatin1String("filename"))
-                    continue;
-                const QString pagePath = QtXmlParser::PageFilePath(
-                    topPath, attr.attribute(QStringLiteral("value")));
-                if (checked.contains(pagePath))
-                    continue;
-                checked.insert(pagePath);
-                if (!QtXmlParser::CheckPageFile(pagePath))
+    // Every page file is read before a section is appended, in the order of
+    // their "filename" attrs: the first that fails is the one reported.
+    QtXmlParser::PageFiles files(topPath, top.controls);
+    for (const XmlFileRecords::Section &section : top.sections) {
+        for (int page : section.pages) {
+            for (const XmlFileRecords::Attribute &attr : top.pages[page].attrs) {
+                if (IsFileName(attr) && !files.Read(QtXmlParser::PageFilePath(topPath, attr.value)))
                     return false;
             }
         }
     }
-    return true;
-}
-
-ImportSection ImportXmlParser::ReadSection(const QDomElement &section, const QString &topPath)
-{
-    PageFileCache cache;
-    return ReadSection(section, topPath, &cache);
-}
-
-ImportSection ImportXmlParser::ReadSection(
-    const QDomElement &section, const QString &topPath, PageFileCache *cache)
-{
-    ImportSection record;
-    record.name = section.attribute(QStringLiteral("name")).toUtf8();
-    const QDomNodeList pages = section.elementsByTagName(PageTag);
-    for (int i = 0; i < pages.length(); ++i) {
-        const QDomElement page = pages.item(i).toElement();
-        const QByteArray pageName = page.attribute(QStringLiteral("name")).toUtf8();
-        QByteArray orientation;
-        const QDomNodeList attrs = page.elementsByTagName(AttrTag);
-        for (int k = 0; k < attrs.length(); ++k) {
-            const QDomElement attr = attrs.item(k).toElement();
-            const QString name = attr.attribute(QStringLiteral("name"));
-            const QString value = attr.attribute(QStringLiteral("value"));
-            if (name == QLatin1String("orientation")) {
-                orientation = value.toUtf8();
-            } else if (name == QLatin1String("filename")) {
-                const QString pagePath = QtXmlParser::PageFilePath(topPath, value);
-                auto cached = cache->constFind(pagePath);
-                if (cached == cache->constEnd())
-                    cached = cache->insert(pagePath, ReadPageFile(pagePath));
-                record.pages.append(ImportPage { pageName, orientation, cached.value() });
+    // Each "filename" attr gives one page, in the orientation that the last
+    // "orientation" attr before it names.
+    for (const XmlFileRecords::Section &section : top.sections) {
+        ImportSection record;
+        record.name = section.name;
+        for (int page : section.pages) {
+            QByteArray orientation;
+            for (const XmlFileRecords::Attribute &attr : top.pages[page].attrs) {
+                if (attr.name == QLatin1String("orientation")) {
+                    orientation = attr.value.toUtf8();
+                } else if (IsFileName(attr)) {
+                    const QString pagePath = QtXmlParser::PageFilePath(topPath, attr.value);
+                    record.pages.append(
+                            ImportPage { top.pages[page].name, orientation, files.Controls(pagePath) });
+                }
             }
         }
+        sections.append(record);
     }
-    return record;
-}
-
-QList<XmlControlRecord> ImportXmlParser::ReadPageFile(const QString &path)
-{
-    // Gone or changed since the check: the page comes without controls.
-    QDomDocument document;
-    if (!QtXmlParser::LoadPageFile(path, &document))
-        return {};
-    return ReadPage(document.documentElement(), QByteArray(), QByteArray()).controls;
-}
-
-ImportPage ImportXmlParser::ReadPage(
-    const QDomElement &root, const QByteArray &name, const QByteArray &orientation)
-{
-    ImportPage page;
-    page.name = name;
-    page.orientation = orientation;
-    page.controls = QtXmlParser::ReadControls(root);
-    return page;
+    return true;
 }

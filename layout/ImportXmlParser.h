@@ -6,8 +6,6 @@
 #include "XmlRecords.h"
 
 #include <QByteArray>
-#include <QDomElement>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -34,22 +32,8 @@ public:
     // message box has been shown and nothing has been appended.
     bool Parse(const QByteArray &path);
 
-    static ImportSection ReadSection(const QDomElement &section, const QString &topPath);
-    static ImportPage ReadPage(
-        const QDomElement &root, const QByteArray &name, const QByteArray &orientation);
-
     QList<ImportSection> sections;
     QString aspectRatio;
-
-private:
-    // Controls of the page files already read in one build pass: a file named
-    // by many "filename" attrs is parsed once.
-    typedef QHash<QString, QList<XmlControlRecord>> PageFileCache;
-
-    static bool CheckPages(const QDomElement &root, const QString &topPath);
-    static ImportSection ReadSection(
-        const QDomElement &section, const QString &topPath, PageFileCache *cache);
-    static QList<XmlControlRecord> ReadPageFile(const QString &path);
 };
 
 #endif // IMPORT_XML_PARSER_H

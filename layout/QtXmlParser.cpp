@@ -1,19 +1,14 @@
 #include "QtXmlParser.h"
 
-#include "XmlFileLoader.h"
 #include "windows.h"
 
-#include <QDomDocument>
 #include <QDomNodeList>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 namespace {
 
-const QString SectionTag = QStringLiteral("section");
 const QString PageTag = QStringLiteral("page");
-const QString ControlTag = QStringLiteral("control");
 const QString AttrTag = QStringLiteral("attr");
 
 void ShowError(const QByteArray &text)
@@ -66,6 +61,18 @@ QByteArray Utf8Attribute(const QDomElement &element, const QString &name)
     return element.attribute(name).toUtf8();
 }
 
+// The controls of a page file, or none when it cannot be read.
+QList<XmlControlRecord> PageFileControls(const QString &path)
+{
+    QFile file(path);
+    QString openError;
+    XmlFileRecords records;
+    XmlLoadError error;
+    if (!XmlFileLoader::Open(&file, &openError) || !XmlFileLoader::Read(&file, &records, &error))
+        return {};
+    return records.controls;
+}
+
 } // namespace
 
 QtXmlParser::QtXmlParser() = default;
@@ -73,27 +80,42 @@ QtXmlParser::QtXmlParser() = default;
 bool QtXmlParser::Parse(const QByteArray &path)
 {
     const QString mainPath = QString::fromUtf8(path);
-    QDomDocument document;
-    if (!LoadMainFile(mainPath, &document))
+    XmlFileRecords main;
+    if (!ReadMainFile(mainPath, &main))
         return false;
-    const QDomElement root = document.documentElement();
-    mode = root.attribute(QStringLiteral("mode"));
-    if (!CheckPages(root, mainPath))
-        return false;
+    mode = main.RootAttribute(QStringLiteral("mode"));
 
-    PageFileCache cache;
-    const QDomNodeList sectionElements = root.elementsByTagName(SectionTag);
-    for (int i = 0; i < sectionElements.length(); ++i)
-        sections.append(ReadSection(sectionElements.item(i).toElement(), mainPath, &cache));
-    cache.clear();
+    // The page files' own lists are gone before the records are pinned, so
+    // that pinning copies nothing.
+    if (!AppendSections(mainPath, main))
+        return false;
     PinRecords();
     return true;
 }
 
-QString QtXmlParser::PageFilePath(const QDomElement &page, const QString &mainPath)
+bool QtXmlParser::AppendSections(const QString &mainPath, const XmlFileRecords &main)
 {
-    return PageFilePath(mainPath,
-                        FirstDescendant(page, AttrTag).attribute(QStringLiteral("value")));
+    // Every page file is read before a record is appended, in the order of
+    // the sections and their pages: the first that fails is the one reported.
+    PageFiles files(mainPath, main.controls);
+    for (const XmlFileRecords::Section &section : main.sections) {
+        for (int page : section.pages) {
+            if (!files.Read(PageFilePath(mainPath, main.pages[page])))
+                return false;
+        }
+    }
+    for (const XmlFileRecords::Section &section : main.sections) {
+        XmlSection record;
+        record.name = section.name;
+        for (int page : section.pages) {
+            XmlPage pageRecord;
+            pageRecord.name = main.pages[page].name;
+            pageRecord.controls = files.Controls(PageFilePath(mainPath, main.pages[page]));
+            record.pages.append(pageRecord);
+        }
+        sections.append(record);
+    }
+    return true;
 }
 
 QString QtXmlParser::PageFilePath(const QString &mainPath, const QString &value)
@@ -101,7 +123,13 @@ QString QtXmlParser::PageFilePath(const QString &mainPath, const QString &value)
     return QFileInfo(mainPath).absolutePath() + QLatin1Char('/') + value;
 }
 
-bool QtXmlParser::LoadMainFile(const QString &path, QDomDocument *document)
+QString QtXmlParser::PageFilePath(const QString &mainPath, const XmlFileRecords::Page &page)
+{
+    // The first attr below the page names its file, whatever its own name.
+    return PageFilePath(mainPath, page.attrs.isEmpty() ? QString() : page.attrs.first().value);
+}
+
+bool QtXmlParser::ReadMainFile(const QString &path, XmlFileRecords *records)
 {
     QFile file(path);
     QString openError;
@@ -110,123 +138,72 @@ bool QtXmlParser::LoadMainFile(const QString &path, QDomDocument *document)
         return false;
     }
     XmlLoadError error;
-    if (!XmlFileLoader::Load(&file, document, &error)) {
+    if (!XmlFileLoader::Read(&file, records, &error)) {
         ShowError(ParseErrorMessage(path, error));
         return false;
     }
     return true;
 }
 
-bool QtXmlParser::CheckPageFile(const QString &path)
+QtXmlParser::PageFiles::PageFiles(const QString &mainPath,
+                                  const QList<XmlControlRecord> &mainControls)
 {
+    const QFileInfo main(mainPath);
+    controls.insert(PageFilePath(mainPath, main.fileName()), mainControls);
+}
+
+bool QtXmlParser::PageFiles::Read(const QString &path)
+{
+    if (controls.contains(path))
+        return true;
     QFile file(path);
     QString openError;
     if (!XmlFileLoader::Open(&file, &openError)) {
         ShowError(MissingPageFileMessage(path, openError));
         return false;
     }
-    QDomDocument document;
+    XmlFileRecords records;
     XmlLoadError error;
-    if (!XmlFileLoader::Load(&file, &document, &error)) {
+    if (!XmlFileLoader::Read(&file, &records, &error)) {
         ShowError(ParseErrorMessage(path, error));
         return false;
     }
+    controls.insert(path, records.controls);
     return true;
 }
 
-bool QtXmlParser::LoadPageFile(const QString &path, QDomDocument *document)
+QList<XmlControlRecord> QtXmlParser::PageFiles::Controls(const QString &path) const
 {
-    QFile file(path);
-    QString openError;
-    XmlLoadError error;
-    return XmlFileLoader::Open(&file, &openError) && XmlFileLoader::Load(&file, document, &error);
-}
-
-bool QtXmlParser::CheckPages(const QDomElement &root, const QString &mainPath)
-{
-    // A page file named by several pages (nested sections repeat theirs) is
-    // checked once.
-    QSet<QString> checked;
-    const QDomNodeList sectionElements = root.elementsByTagName(SectionTag);
-    for (int i = 0; i < sectionElements.length(); ++i) {
-        const QDomNodeList pageElements =
-                sectionElements.item(i).toElement().elementsByTagName(PageTag);
-        for (int j = 0; j < pageElements.length(); ++j) {
-            const QString pagePath = PageFilePath(pageElements.item(j).toElement(), mainPath);
-            if (checked.contains(pagePath))
-                continue;
-            if (!CheckPageFile(pagePath))
-                return false;
-            checked.insert(pagePath);
-        }
-    }
-    return true;
+    return controls.value(path);
 }
 
 XmlSection QtXmlParser::ReadSection(const QDomElement &section, const QString &mainPath)
 {
-    PageFileCache cache;
-    return ReadSection(section, mainPath, &cache);
-}
-
-XmlSection QtXmlParser::ReadSection(const QDomElement &section, const QString &mainPath,
-                                    PageFileCache *cache)
-{
+    QHash<QString, QList<XmlControlRecord>> read;
     XmlSection record;
     record.name = Utf8Attribute(section, QStringLiteral("name"));
     const QDomNodeList pageElements = section.elementsByTagName(PageTag);
     for (int i = 0; i < pageElements.length(); ++i) {
         const QDomElement page = pageElements.item(i).toElement();
-        const QString pagePath = PageFilePath(page, mainPath);
-        auto cached = cache->constFind(pagePath);
-        if (cached == cache->constEnd())
-            cached = cache->insert(pagePath, ReadPageFile(pagePath));
+        const QString pagePath = PageFilePath(
+                mainPath, FirstDescendant(page, AttrTag).attribute(QStringLiteral("value")));
+        auto controls = read.constFind(pagePath);
+        if (controls == read.constEnd())
+            controls = read.insert(pagePath, PageFileControls(pagePath));
         XmlPage pageRecord;
         pageRecord.name = Utf8Attribute(page, QStringLiteral("name"));
-        pageRecord.controls = cached.value();
+        pageRecord.controls = controls.value();
         record.pages.append(pageRecord);
     }
     return record;
-}
-
-QList<XmlControlRecord> QtXmlParser::ReadPageFile(const QString &pagePath)
-{
-    // The check pass has accepted the file; if it has gone or changed since,
-    // the page is left without controls.
-    QDomDocument document;
-    if (!LoadPageFile(pagePath, &document))
-        return {};
-    return ReadPage(document.documentElement(), QByteArray()).controls;
-}
-
-XmlPage QtXmlParser::ReadPage(const QDomElement &root, const QByteArray &name)
-{
-    XmlPage page;
-    page.name = name;
-    page.controls = ReadControls(root);
-    return page;
-}
-
-QList<XmlControlRecord> QtXmlParser::ReadControls(const QDomElement &root)
-{
-    QList<XmlControlRecord> controls;
-    const QDomNodeList controlElements = root.elementsByTagName(ControlTag);
-    for (int i = 0; i < controlElements.length(); ++i)
-        controls.append(ReadControl(controlElements.item(i).toElement()));
-    return controls;
 }
 
 XmlControlRecord QtXmlParser::ReadControl(const QDomElement &control)
 {
     XmlControlRecord record;
     record.type = Utf8Attribute(control, QStringLiteral("type"));
-    // Split at every single blank with empty parts kept; a part that is
-    // missing or not a 32-bit base-10 integer reads as 0.
-    const QStringList rect = control.attribute(QStringLiteral("rect")).split(QLatin1Char(' '));
-    record.x = rect.value(0).toInt(nullptr, 10);
-    record.y = rect.value(1).toInt(nullptr, 10);
-    record.width = rect.value(2).toInt(nullptr, 10);
-    record.height = rect.value(3).toInt(nullptr, 10);
+    const QString rect = control.attribute(QStringLiteral("rect"));
+    ReadRect(QStringRef(&rect), &record);
     const QDomNodeList attrElements = control.elementsByTagName(AttrTag);
     for (int i = 0; i < attrElements.length(); ++i)
         record.attrs.append(ReadAttr(attrElements.item(i).toElement()));

@@ -1,8 +1,9 @@
-// The layout reader on the Qt DOM: a check pass over every file, then the
-// build pass that makes the records.
+// The layout reader: one pass over the main file, then one over each page
+// file it names, each of which makes its records as it checks the file.
 #ifndef QT_XML_PARSER_H
 #define QT_XML_PARSER_H
 
+#include "XmlFileLoader.h"
 #include "XmlParser.h"
 
 #include <QDomElement>
@@ -15,34 +16,39 @@ public:
 
     bool Parse(const QByteArray &path) override;
 
-    // Record builders of the build pass: they show nothing and cannot fail.
+    // Record builders over elements already in a document: they show nothing
+    // and cannot fail; a page file that cannot be read gives no controls.
     static XmlSection ReadSection(const QDomElement &section, const QString &mainPath);
-    static XmlPage ReadPage(const QDomElement &root, const QByteArray &name);
     static XmlControlRecord ReadControl(const QDomElement &control);
     static XmlAttr ReadAttr(const QDomElement &attr);
 
-    static QList<XmlControlRecord> ReadControls(const QDomElement &root);
-
-    // The page file that a page element of the main file names.
-    static QString PageFilePath(const QDomElement &page, const QString &mainPath);
     // A page file named by value, relative to the main file's folder.
     static QString PageFilePath(const QString &mainPath, const QString &value);
 
-    // File steps shared with the designer's import reader. The first two show
-    // the message box that tells why they return false; the last shows nothing.
-    static bool LoadMainFile(const QString &path, QDomDocument *document);
-    static bool CheckPageFile(const QString &path);
-    static bool LoadPageFile(const QString &path, QDomDocument *document);
+    // Reads the main file, shared with the designer's import reader; on false
+    // the message box that tells why has been shown.
+    static bool ReadMainFile(const QString &path, XmlFileRecords *records);
+
+    // The page files of one parse, each read from disk once; a page that names
+    // the main file gets the main file's own controls.
+    class PageFiles
+    {
+    public:
+        PageFiles(const QString &mainPath, const QList<XmlControlRecord> &mainControls);
+        // Reads the file unless it has been read already; on false the message
+        // box that tells why has been shown.
+        bool Read(const QString &path);
+        // The controls of a file that has been read.
+        QList<XmlControlRecord> Controls(const QString &path) const;
+
+    private:
+    bool AppendSections(const QString &mainPath, const XmlFileRecords &main);
+        QHash<QString, QList<XmlControlRecord>> controls;
+    };
 
 private:
-    // Controls already read from a page file during one build pass, so that a
-    // file named by many pages is parsed only once.
-    typedef QHash<QString, QList<XmlControlRecord>> PageFileCache;
-
-    static bool CheckPages(const QDomElement &root, const QString &mainPath);
-    static XmlSection ReadSection(const QDomElement &section, const QString &mainPath,
-                                  PageFileCache *cache);
-    static QList<XmlControlRecord> ReadPageFile(const QString &pagePath);
+    bool AppendSections(const QString &mainPath, const XmlFileRecords &main);
+    static QString PageFilePath(const QString &mainPath, const XmlFileRecords::Page &page);
 };
 
 #endif // QT_XML_PARSER_H

@@ -1,18 +1,20 @@
 #include "StartTagScanner.h"
 
 #include <QByteArray>
-#include <QIODevice>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
 enum class Width { Byte, Utf16LittleEndian, Utf16BigEndian };
 
-Width DetectWidth(const char *data, qint64 size)
+Width DetectWidth(const QByteArray &bytes)
 {
-    if (size < 2)
+    if (bytes.size() < 2)
         return Width::Byte;
-    const uchar first = uchar(data[0]);
-    const uchar second = uchar(data[1]);
+    const uchar first = uchar(bytes[0]);
+    const uchar second = uchar(bytes[1]);
     if ((first == 0xFF && second == 0xFE) || (first == '<' && second == 0))
         return Width::Utf16LittleEndian;
     if ((first == 0xFE && second == 0xFF) || (first == 0 && second == '<'))
@@ -20,55 +22,72 @@ Width DetectWidth(const char *data, qint64 size)
     return Width::Byte;
 }
 
+// The UTF-16 units of bytes, without the byte order marks it starts with.
+QVector<char16_t> Utf16Units(const QByteArray &bytes, Width width)
+{
+    QVector<char16_t> units;
+    units.reserve(bytes.size() / 2);
+    for (int i = 0; i + 1 < bytes.size(); i += 2) {
+        const uint first = uchar(bytes[i]);
+        const uint second = uchar(bytes[i + 1]);
+        const char16_t unit = char16_t(width == Width::Utf16LittleEndian ? first | (second << 8)
+                                                                         : (first << 8) | second);
+        if (unit != 0xFEFF || !units.isEmpty())
+            units.append(unit);
+    }
+    return units;
+}
+
+template <typename Unit>
+uint At(const Unit *units, qsizetype at)
+{
+    return at >= 0 ? uint(units[at]) : 0;
+}
+
 } // namespace
 
-StartTagScanner::Result StartTagScanner::Scan(QIODevice *device, int maxAttributes,
+StartTagScanner::Result StartTagScanner::Scan(const QByteArray &bytes, int maxAttributes,
                                               int maxReferences)
 {
     this->maxAttributes = maxAttributes;
     this->maxReferences = maxReferences;
-    char buffer[65536];
-    Width width = Width::Byte;
-    bool first = true;
-    int pendingByte = -1;
-    for (;;) {
-        const qint64 size = device->read(buffer, sizeof buffer);
-        if (size <= 0)
-            return Fine;
-        if (first) {
-            width = DetectWidth(buffer, size);
-            first = false;
-        }
-        for (qint64 i = 0; i < size; ++i) {
-            uint unit = uchar(buffer[i]);
-            if (width != Width::Byte) {
-                if (pendingByte < 0) {
-                    pendingByte = int(unit);
-                    continue;
-                }
-                unit = width == Width::Utf16LittleEndian ? uint(pendingByte) | (unit << 8)
-                                                         : (uint(pendingByte) << 8) | unit;
-                pendingByte = -1;
-                if (unit == 0xFEFF && line == 1 && column == 1)
-                    continue;
-            }
-            const Result result = Step(unit);
-            if (result != Fine)
-                return result;
-        }
-    }
+    const Width width = DetectWidth(bytes);
+    if (width == Width::Byte)
+        return ScanUnits(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+    const QVector<char16_t> units = Utf16Units(bytes, width);
+    return ScanUnits(units.constData(), units.size());
 }
 
-StartTagScanner::Result StartTagScanner::Step(uint unit)
+template <typename Unit>
+StartTagScanner::Result StartTagScanner::ScanUnits(const Unit *units, qsizetype size)
 {
+    Result result = Fine;
+    for (qsizetype at = 0; at < size;) {
+        at = Step(units, at, size, &result);
+        if (result != Fine) {
+            Locate(units, at);
+            return result;
+        }
+    }
+    return Fine;
+}
+
+// Takes the unit at at, and the units after it that cannot change the state;
+// returns where to go on, or on failure the failing unit.
+template <typename Unit>
+qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size, Result *result)
+{
+    const uint unit = units[at];
     switch (state) {
     case Text:
         if (unit == '<') {
             state = Open;
         } else if (unit == '&') {
-            referenceReturn = Text;
-            referenceLength = 0;
-            state = Reference;
+            StartReference(Text);
+        } else {
+            while (++at < size && units[at] != '<' && units[at] != '&') {
+            }
+            return at;
         }
         break;
     case Open:
@@ -91,26 +110,23 @@ StartTagScanner::Result StartTagScanner::Step(uint unit)
         state = unit == '-' ? Comment : Declaration;
         break;
     case Comment:
-        if (unit == '>' && previous == '-' && beforePrevious == '-')
+        if (unit == '>' && At(units, at - 1) == '-' && At(units, at - 2) == '-')
             state = Text;
         break;
     case CData:
-        if (unit == '>' && previous == ']' && beforePrevious == ']')
+        if (unit == '>' && At(units, at - 1) == ']' && At(units, at - 2) == ']')
             state = Text;
         break;
     case Instruction:
-        if (unit == '>' && previous == '?')
+        if (unit == '>' && At(units, at - 1) == '?')
             state = Text;
         break;
     case Declaration:
         if (quote) {
-            if (unit == quote) {
+            if (unit == quote)
                 quote = 0;
-            } else if (unit == '&') {
-                referenceReturn = Declaration;
-                referenceLength = 0;
-                state = Reference;
-            }
+            else if (unit == '&')
+                StartReference(Declaration);
         } else if (unit == '"' || unit == '\'') {
             quote = unit;
         } else if (unit == '[') {
@@ -130,8 +146,10 @@ StartTagScanner::Result StartTagScanner::Step(uint unit)
             quote = unit;
             state = Quoted;
         } else if (unit == '=') {
-            if (++attributes > maxAttributes)
-                return TooManyAttributes;
+            if (++attributes > maxAttributes) {
+                *result = TooManyAttributes;
+                return at;
+            }
         } else if (unit == '>') {
             state = Text;
         }
@@ -141,18 +159,23 @@ StartTagScanner::Result StartTagScanner::Step(uint unit)
             quote = 0;
             state = StartTag;
         } else if (unit == '&') {
-            referenceReturn = Quoted;
-            referenceLength = 0;
-            state = Reference;
+            StartReference(Quoted);
+        } else {
+            while (++at < size && units[at] != quote && units[at] != '&') {
+            }
+            return at;
         }
         break;
     case Reference:
         if (unit == ';' || unit == '<' || unit == '&' || unit == quote || unit <= ' ') {
             state = referenceReturn;
-            if (EndReference() != Fine)
-                return TooManyReferences;
+            if (EndReference() != Fine) {
+                *result = TooManyReferences;
+                return at;
+            }
+            // Any other end of the name belongs to the state it returns to.
             if (unit != ';')
-                return Step(unit);
+                return at;
         } else if (referenceLength < int(sizeof referenceName)) {
             referenceName[referenceLength++] = char(unit < 0x80 ? unit : 0x80);
         } else {
@@ -160,8 +183,24 @@ StartTagScanner::Result StartTagScanner::Step(uint unit)
         }
         break;
     }
-    Advance(unit);
-    return Fine;
+    return at + 1;
+}
+
+template <typename Unit>
+void StartTagScanner::Locate(const Unit *units, qsizetype at)
+{
+    const Unit *end = units + at;
+    line = 1 + int(std::count(units, end, Unit('\n')));
+    const auto lastNewline = std::find(std::make_reverse_iterator(end),
+                                       std::make_reverse_iterator(units), Unit('\n'));
+    column = 1 + int(end - lastNewline.base());
+}
+
+void StartTagScanner::StartReference(State returnTo)
+{
+    referenceReturn = returnTo;
+    referenceLength = 0;
+    state = Reference;
 }
 
 StartTagScanner::Result StartTagScanner::EndReference()
@@ -178,16 +217,4 @@ StartTagScanner::Result StartTagScanner::EndReference()
         }
     }
     return ++references > maxReferences ? TooManyReferences : Fine;
-}
-
-void StartTagScanner::Advance(uint unit)
-{
-    beforePrevious = previous;
-    previous = unit;
-    if (unit == '\n') {
-        ++line;
-        column = 1;
-    } else {
-        ++column;
-    }
 }

@@ -8,18 +8,19 @@
 
 #include <QtGlobal>
 
-class QIODevice;
+class QByteArray;
 
 class StartTagScanner
 {
 public:
     enum Result { Fine, TooManyAttributes, TooManyReferences };
 
-    // Reads device to its end, or stops at the position where one start tag
+    // Scans bytes to their end, or stops at the unit where one start tag
     // holds more than maxAttributes attributes, or where the document makes
     // more than maxReferences references to entities other than the five
-    // predefined ones.
-    Result Scan(QIODevice *device, int maxAttributes, int maxReferences);
+    // predefined ones; line and column then tell where, in units of the
+    // file's width (bytes, or UTF-16 units after a leading byte order mark).
+    Result Scan(const QByteArray &bytes, int maxAttributes, int maxReferences);
 
     int line = 1;
     int column = 1;
@@ -40,14 +41,17 @@ private:
         Reference    // after "&" in text or in an attribute value
     };
 
-    Result Step(uint unit);
+    template <typename Unit>
+    Result ScanUnits(const Unit *units, qsizetype size);
+    template <typename Unit>
+    qsizetype Step(const Unit *units, qsizetype at, qsizetype size, Result *result);
+    template <typename Unit>
+    void Locate(const Unit *units, qsizetype at);
     Result EndReference();
-    void Advance(uint unit);
+    void StartReference(State returnTo);
 
     State state = Text;
     uint quote = 0;
-    uint previous = 0;
-    uint beforePrevious = 0;
     int bracketDepth = 0;
     State referenceReturn = Text;
     int referenceLength = 0;

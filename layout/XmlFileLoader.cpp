@@ -2,10 +2,13 @@
 
 #include "StartTagScanner.h"
 
-#include <QDomDocument>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,15 +19,187 @@ void TakeError(const QXmlStreamReader &reader, XmlLoadError *error)
     error->column = int(reader.columnNumber());
 }
 
-qint64 AttributeCharacters(const QXmlStreamReader &reader)
+qint64 AttributeCharacters(const QXmlStreamAttributes &attributes)
 {
     qint64 count = 0;
-    for (const QXmlStreamAttribute &attribute : reader.attributes())
+    for (const QXmlStreamAttribute &attribute : attributes)
         count += attribute.value().size();
     return count;
 }
 
+// Null stays null, as in a document built from the same stream.
+QString ToString(const QStringRef &text)
+{
+    return text.isNull() ? QString() : text.toString();
+}
+
+// Makes the records from the elements of one pass, as they start and end.
+class RecordBuilder
+{
+public:
+    explicit RecordBuilder(XmlFileRecords *records) : records(records) {}
+
+    void Start(const QXmlStreamReader &reader, int depth);
+    void End();
+
+private:
+    enum Kind : char { Other, Section, Page, Control };
+
+    void StartRoot(const QXmlStreamAttributes &attributes);
+    void StartSection(const QXmlStreamAttributes &attributes);
+    void StartPage(const QXmlStreamAttributes &attributes);
+    void StartControl(const QXmlStreamAttributes &attributes);
+    void StartAttr(const QXmlStreamAttributes &attributes);
+
+    XmlFileRecords *records;
+    // Per open element its kind, and the open sections, pages and controls;
+    // the depth is limited, so none of them grows beyond its first size.
+    QVarLengthArray<Kind, XmlFileLoader::MaxDepth> open;
+    QVarLengthArray<int, XmlFileLoader::MaxDepth> openSections;
+    QVarLengthArray<int, XmlFileLoader::MaxDepth> openPages;
+    QVarLengthArray<int, XmlFileLoader::MaxDepth> openControls;
+};
+
+void RecordBuilder::Start(const QXmlStreamReader &reader, int depth)
+{
+    const QStringRef name = reader.qualifiedName();
+    const QXmlStreamAttributes &attributes = reader.attributes();
+    Kind kind = Other;
+    if (depth == 1) {
+        StartRoot(attributes);
+    } else if (name == QLatin1String("control")) {
+        kind = Control;
+        StartControl(attributes);
+    } else if (name == QLatin1String("attr")) {
+        StartAttr(attributes);
+    } else if (name == QLatin1String("page")) {
+        kind = Page;
+        StartPage(attributes);
+    } else if (name == QLatin1String("section")) {
+        kind = Section;
+        StartSection(attributes);
+    }
+    open.append(kind);
+}
+
+void RecordBuilder::End()
+{
+    switch (open.last()) {
+    case Section:
+        openSections.removeLast();
+        break;
+    case Page:
+        openPages.removeLast();
+        break;
+    case Control:
+        openControls.removeLast();
+        break;
+    case Other:
+        break;
+    }
+    open.removeLast();
+}
+
+void RecordBuilder::StartRoot(const QXmlStreamAttributes &attributes)
+{
+    for (const QXmlStreamAttribute &attribute : attributes)
+        records->rootAttributes.append(
+                { ToString(attribute.qualifiedName()), ToString(attribute.value()) });
+}
+
+void RecordBuilder::StartSection(const QXmlStreamAttributes &attributes)
+{
+    openSections.append(records->sections.size());
+    records->sections.append(XmlFileRecords::Section { attributes.value(QLatin1String("name")).toUtf8(), {} });
+}
+
+void RecordBuilder::StartPage(const QXmlStreamAttributes &attributes)
+{
+    const int page = records->pages.size();
+    records->pages.append(XmlFileRecords::Page { attributes.value(QLatin1String("name")).toUtf8(), {} });
+    for (int section : openSections)
+        records->sections[section].pages.append(page);
+    openPages.append(page);
+}
+
+void RecordBuilder::StartControl(const QXmlStreamAttributes &attributes)
+{
+    XmlControlRecord control;
+    control.type = attributes.value(QLatin1String("type")).toUtf8();
+    ReadRect(attributes.value(QLatin1String("rect")), &control);
+    openControls.append(records->controls.size());
+    records->controls.append(control);
+}
+
+void RecordBuilder::StartAttr(const QXmlStreamAttributes &attributes)
+{
+    if (!openControls.isEmpty()) {
+        const XmlAttr attr { attributes.value(QLatin1String("name")).toUtf8(),
+                             attributes.value(QLatin1String("value")).toUtf8() };
+        for (int control : openControls)
+            records->controls[control].attrs.append(attr);
+    }
+    if (!openPages.isEmpty()) {
+        const XmlFileRecords::Attribute attr { ToString(attributes.value(QLatin1String("name"))),
+                                               ToString(attributes.value(QLatin1String("value"))) };
+        for (int page : openPages)
+            records->pages[page].attrs.append(attr);
+    }
+}
+
+// The stream reader's pass with the limits of a hostile file: the first error,
+// its own or one of the limits, ends it.
+bool ReadDocument(QIODevice *device, XmlFileRecords *records, XmlLoadError *error)
+{
+    QXmlStreamReader reader(device);
+    reader.setNamespaceProcessing(false);
+    RecordBuilder builder(records);
+    int depth = 0;
+    qint64 delivered = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > XmlFileLoader::MaxDepth) {
+                reader.raiseError(QStringLiteral("Elements are nested more than %1 deep.")
+                                          .arg(XmlFileLoader::MaxDepth));
+                break;
+            }
+            delivered += AttributeCharacters(reader.attributes());
+            builder.Start(reader, depth);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            builder.End();
+            break;
+        case QXmlStreamReader::Characters:
+            delivered += reader.text().size();
+            break;
+        default:
+            break;
+        }
+        // Markup and escapes only ever shrink a document; it grows through
+        // entities and through attribute defaults repeated on every element.
+        if (!reader.hasError() && delivered > reader.characterOffset() + XmlFileLoader::MaxGrowth)
+            reader.raiseError(QStringLiteral("The document expands by more than %1 characters.")
+                                      .arg(XmlFileLoader::MaxGrowth));
+    }
+    if (reader.hasError()) {
+        TakeError(reader, error);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QString XmlFileRecords::RootAttribute(const QString &name) const
+{
+    for (const Attribute &attribute : rootAttributes) {
+        if (attribute.name == name)
+            return attribute.value;
+    }
+    return QString();
+}
 
 bool XmlFileLoader::Open(QFile *file, QString *errorText)
 {
@@ -40,10 +215,25 @@ bool XmlFileLoader::Open(QFile *file, QString *errorText)
     return true;
 }
 
-bool XmlFileLoader::Check(QIODevice *device, XmlLoadError *error)
+bool XmlFileLoader::Read(QFile *file, XmlFileRecords *records, XmlLoadError *error)
 {
+    // Text mode drops every carriage return; doing it here over the whole
+    // file at once is far quicker than the device's reads.
+    const bool text = file->isTextModeEnabled();
+    file->setTextModeEnabled(false);
+    QByteArray bytes = file->readAll();
+    file->setTextModeEnabled(text);
+    if (text && bytes.contains('\r'))
+        bytes.resize(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()));
+    return Read(bytes, records, error);
+}
+
+bool XmlFileLoader::Read(const QByteArray &bytes, XmlFileRecords *records, XmlLoadError *error)
+{
+    // The scan runs over the whole file first, so its findings come before
+    // any error of the stream reader.
     StartTagScanner scanner;
-    switch (scanner.Scan(device, MaxAttributes, MaxEntityReferences)) {
+    switch (scanner.Scan(bytes, MaxAttributes, MaxEntityReferences)) {
     case StartTagScanner::TooManyAttributes:
         *error = XmlLoadError { QStringLiteral("An element has more than %1 attributes.")
                                         .arg(MaxAttributes),
@@ -57,53 +247,17 @@ bool XmlFileLoader::Check(QIODevice *device, XmlLoadError *error)
     case StartTagScanner::Fine:
         break;
     }
-    if (!device->seek(0)) {
-        *error = XmlLoadError { device->errorString(), 0, 0 };
-        return false;
-    }
-    QXmlStreamReader reader(device);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    qint64 delivered = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > MaxDepth)
-                reader.raiseError(
-                        QStringLiteral("Elements are nested more than %1 deep.").arg(MaxDepth));
-            delivered += AttributeCharacters(reader);
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            delivered += reader.text().size();
-            break;
-        default:
-            break;
-        }
-        // Markup and escapes only ever shrink a document; it grows through
-        // entities and through attribute defaults repeated on every element.
-        if (!reader.hasError() && delivered > reader.characterOffset() + MaxGrowth)
-            reader.raiseError(
-                    QStringLiteral("The document expands by more than %1 characters.").arg(MaxGrowth));
-    }
-    if (reader.hasError()) {
-        TakeError(reader, error);
-        return false;
-    }
-    return true;
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    return ReadDocument(&device, records, error);
 }
 
-bool XmlFileLoader::Load(QFile *file, QDomDocument *document, XmlLoadError *error)
+void ReadRect(const QStringRef &rect, XmlControlRecord *control)
 {
-    if (!Check(file, error))
-        return false;
-    if (!file->seek(0)) {
-        *error = XmlLoadError { file->errorString(), 0, 0 };
-        return false;
-    }
-    QXmlStreamReader reader(file);
-    reader.setNamespaceProcessing(false);
-    return document->setContent(&reader, false, &error->message, &error->line, &error->column);
+    const QVector<QStringRef> parts = rect.split(QLatin1Char(' '));
+    control->x = parts.value(0).toInt(nullptr, 10);
+    control->y = parts.value(1).toInt(nullptr, 10);
+    control->width = parts.value(2).toInt(nullptr, 10);
+    control->height = parts.value(3).toInt(nullptr, 10);
 }
