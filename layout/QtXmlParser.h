@@ -42,7 +42,6 @@ public:
         QList<XmlControlRecord> Controls(const QString &path) const;
 
     private:
-    bool AppendSections(const QString &mainPath, const XmlFileRecords &main);
         QHash<QString, QList<XmlControlRecord>> controls;
     };
 

@@ -110,13 +110,15 @@ void RecordBuilder::StartRoot(const QXmlStreamAttributes &attributes)
 void RecordBuilder::StartSection(const QXmlStreamAttributes &attributes)
 {
     openSections.append(records->sections.size());
-    records->sections.append(XmlFileRecords::Section { attributes.value(QLatin1String("name")).toUtf8(), {} });
+    records->sections.append(
+            XmlFileRecords::Section { attributes.value(QLatin1String("name")).toUtf8(), {} });
 }
 
 void RecordBuilder::StartPage(const QXmlStreamAttributes &attributes)
 {
     const int page = records->pages.size();
-    records->pages.append(XmlFileRecords::Page { attributes.value(QLatin1String("name")).toUtf8(), {} });
+    records->pages.append(
+            XmlFileRecords::Page { attributes.value(QLatin1String("name")).toUtf8(), {} });
     for (int section : openSections)
         records->sections[section].pages.append(page);
     openPages.append(page);

@@ -52,6 +52,16 @@ QByteArray Utf16LittleEndian(const QByteArray &ascii)
     return out;
 }
 
+QByteArray Utf16BigEndian(const QByteArray &ascii)
+{
+    QByteArray out;
+    for (char c : ascii) {
+        out += '\0';
+        out += c;
+    }
+    return out;
+}
+
 struct HostileCase
 {
     const char *label;
@@ -116,6 +126,12 @@ const HostileCase HostileCases[] = {
       "" },
     { "UTF-16 with too many attributes", Utf16LittleEndian(WithAttributes(300)),
       "Parse error at line 1, colum 2214: An element has more than 256 attributes." },
+    { "too many attributes after an XML error: the attributes are reported",
+      "<page>\n<control></page>\n" + WithAttributes(300).mid(6),
+      "Parse error at line 3, colum 2208: An element has more than 256 attributes." },
+    { "UTF-16 big-endian without byte order mark",
+      Utf16BigEndian("<page>\n" + WithAttributes(300).mid(6)),
+      "Parse error at line 2, colum 2208: An element has more than 256 attributes." },
     { "UTF-16 page file", Utf16LittleEndian(WithAttributes(3)), "" },
     { "invalid UTF-8", "<page><control type=\"\xff\xfe\x80\"/></page>",
       "Parse error at line 1, colum 2: Encountered incorrectly encoded content." },

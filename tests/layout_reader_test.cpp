@@ -77,6 +77,20 @@ const LayoutCase Layouts[] = {
         { "p.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><page><control type=\"t\">"
                    "<attr name=\"caption\" value=\"caf\xe9 &#x4e2d;\"/></control></page>" } },
       true, "Dr\xc3\xbc" "ck[\xe2\x82\xac{t 0,0,0,0 caption=caf\xc3\xa9 \xe4\xb8\xad}]" },
+    { "carriage returns are dropped before the file is read",
+      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+                      "</section></plugin>" },
+        { "p.xml", "<page>\r\n<control type=\"a\rb\" rect=\"1\r2 3 4\">"
+                   "<attr name=\"x\" value=\"1\r\n2\"/></control>\r</page>" } },
+      true, "s[a{ab 12,3,4,0 x=1 2}]" },
+    { "controls of a declared entity and attribute defaults of the document type",
+      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+                      "</section></plugin>" },
+        { "p.xml", "<!DOCTYPE page [<!ENTITY e \"<control type='e'><attr name='id' value='v'/>"
+                   "</control>\"><!ATTLIST control rect CDATA \"5 6 7 8\">"
+                   "<!ATTLIST attr name CDATA \"dn\">]>"
+                   "<page>&e;<control type=\"t\">&e;<attr value=\"w\"/></control></page>" } },
+      true, "s[a{e 5,6,7,8 id=v;t 5,6,7,8 id=v dn=w;e 5,6,7,8 id=v}]" },
     { "missing page file",
       { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"none.xml\"/></page>"
                       "</section></plugin>" } },
@@ -93,6 +107,13 @@ const LayoutCase Layouts[] = {
         { "bad.xml", "<page>\n  <control>\n</page>" } },
       false,
       "XML parsing error.\r\n\nLocation: $D/bad.xml\r\n\nParse error at line 3, colum 7: "
+      "Opening and ending tag mismatch." },
+    { "carriage returns count for neither line nor column",
+      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+                      "</section></plugin>" },
+        { "p.xml", "<page>\r\n  <control>\r\n</page>" } },
+      false,
+      "XML parsing error.\r\n\nLocation: $D/p.xml\r\n\nParse error at line 3, colum 7: "
       "Opening and ending tag mismatch." },
     { "malformed main file",
       { { "main.xml", "<plugin>\n<section name=\"s\">\n</plugin>" } }, false,
