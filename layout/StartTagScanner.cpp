@@ -39,6 +39,21 @@ QVector<char16_t> Utf16Units(const QByteArray &bytes, Width width)
 }
 
 template <typename Unit>
+bool IsStartTagMark(Unit unit)
+{
+    return unit == '"' || unit == '\'' || unit == '=' || unit == '>';
+}
+
+// Where the next unit equal to mark is, from at on.
+template <typename Unit>
+qsizetype SkipTo(uint mark, const Unit *units, qsizetype at, qsizetype size)
+{
+    while (at < size && units[at] != mark)
+        ++at;
+    return at;
+}
+
+template <typename Unit>
 uint At(const Unit *units, qsizetype at)
 {
     return at >= 0 ? uint(units[at]) : 0;
@@ -110,17 +125,23 @@ qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size,
         state = unit == '-' ? Comment : Declaration;
         break;
     case Comment:
-        if (unit == '>' && At(units, at - 1) == '-' && At(units, at - 2) == '-')
+        if (unit == '>' && At(units, at - 1) == '-' && At(units, at - 2) == '-') {
             state = Text;
-        break;
+            break;
+        }
+        return SkipTo('>', units, at + 1, size);
     case CData:
-        if (unit == '>' && At(units, at - 1) == ']' && At(units, at - 2) == ']')
+        if (unit == '>' && At(units, at - 1) == ']' && At(units, at - 2) == ']') {
             state = Text;
-        break;
+            break;
+        }
+        return SkipTo('>', units, at + 1, size);
     case Instruction:
-        if (unit == '>' && At(units, at - 1) == '?')
+        if (unit == '>' && At(units, at - 1) == '?') {
             state = Text;
-        break;
+            break;
+        }
+        return SkipTo('>', units, at + 1, size);
     case Declaration:
         if (quote) {
             if (unit == quote)
@@ -138,9 +159,11 @@ qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size,
         }
         break;
     case EndTag:
-        if (unit == '>')
+        if (unit == '>') {
             state = Text;
-        break;
+            break;
+        }
+        return SkipTo('>', units, at + 1, size);
     case StartTag:
         if (unit == '"' || unit == '\'') {
             quote = unit;
@@ -152,6 +175,10 @@ qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size,
             }
         } else if (unit == '>') {
             state = Text;
+        } else {
+            while (++at < size && !IsStartTagMark(units[at])) {
+            }
+            return at;
         }
         break;
     case Quoted:

@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -225,7 +226,7 @@ bool XmlFileLoader::Read(QFile *file, XmlFileRecords *records, XmlLoadError *err
     file->setTextModeEnabled(false);
     QByteArray bytes = file->readAll();
     file->setTextModeEnabled(text);
-    if (text && bytes.contains('\r'))
+    if (text && std::memchr(bytes.constData(), '\r', size_t(bytes.size())))
         bytes.resize(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()));
     return Read(bytes, records, error);
 }
