@@ -1,20 +1,22 @@
 #include "StartTagScanner.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QVector>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 enum class Width { Byte, Utf16LittleEndian, Utf16BigEndian };
 
-Width DetectWidth(const QByteArray &bytes)
+Width DetectWidth(const char *data, qsizetype size)
 {
-    if (bytes.size() < 2)
+    if (size < 2)
         return Width::Byte;
-    const uchar first = uchar(bytes[0]);
-    const uchar second = uchar(bytes[1]);
+    const uchar first = uchar(data[0]);
+    const uchar second = uchar(data[1]);
     if ((first == 0xFF && second == 0xFE) || (first == '<' && second == 0))
         return Width::Utf16LittleEndian;
     if ((first == 0xFE && second == 0xFF) || (first == 0 && second == '<'))
@@ -22,21 +24,42 @@ Width DetectWidth(const QByteArray &bytes)
     return Width::Byte;
 }
 
-// The UTF-16 units of bytes, without the byte order marks it starts with.
-QVector<char16_t> Utf16Units(const QByteArray &bytes, Width width)
+// Turns the bytes of a UTF-16 file into its units, piece by piece: a byte
+// left over from one piece pairs with the first of the next, and the byte
+// order marks the file starts with are dropped.
+class Utf16Decoder
 {
-    QVector<char16_t> units;
-    units.reserve(bytes.size() / 2);
-    for (int i = 0; i + 1 < bytes.size(); i += 2) {
-        const uint first = uchar(bytes[i]);
-        const uint second = uchar(bytes[i + 1]);
-        const char16_t unit = char16_t(width == Width::Utf16LittleEndian ? first | (second << 8)
-                                                                         : (first << 8) | second);
-        if (unit != 0xFEFF || !units.isEmpty())
+public:
+    explicit Utf16Decoder(Width width) : width(width) {}
+
+    const QVector<char16_t> &Decode(const char *data, qsizetype size)
+    {
+        units.clear();
+        units.reserve(int(size / 2 + 1));
+        for (qsizetype i = 0; i < size; ++i) {
+            const uint byte = uchar(data[i]);
+            if (pendingByte < 0) {
+                pendingByte = int(byte);
+                continue;
+            }
+            const uint first = uint(pendingByte);
+            pendingByte = -1;
+            const char16_t unit = char16_t(width == Width::Utf16LittleEndian ? first | (byte << 8)
+                                                                             : (first << 8) | byte);
+            if (unit == 0xFEFF && !started)
+                continue;
+            started = true;
             units.append(unit);
+        }
+        return units;
     }
-    return units;
-}
+
+private:
+    Width width;
+    int pendingByte = -1;
+    bool started = false;
+    QVector<char16_t> units;
+};
 
 template <typename Unit>
 bool IsStartTagMark(Unit unit)
@@ -53,12 +76,6 @@ qsizetype SkipTo(uint mark, const Unit *units, qsizetype at, qsizetype size)
     return at;
 }
 
-template <typename Unit>
-uint At(const Unit *units, qsizetype at)
-{
-    return at >= 0 ? uint(units[at]) : 0;
-}
-
 } // namespace
 
 StartTagScanner::Result StartTagScanner::Scan(const QByteArray &bytes, int maxAttributes,
@@ -66,11 +83,45 @@ StartTagScanner::Result StartTagScanner::Scan(const QByteArray &bytes, int maxAt
 {
     this->maxAttributes = maxAttributes;
     this->maxReferences = maxReferences;
-    const Width width = DetectWidth(bytes);
+    const Width width = DetectWidth(bytes.constData(), bytes.size());
     if (width == Width::Byte)
         return ScanUnits(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
-    const QVector<char16_t> units = Utf16Units(bytes, width);
+    Utf16Decoder decoder(width);
+    const QVector<char16_t> &units = decoder.Decode(bytes.constData(), bytes.size());
     return ScanUnits(units.constData(), units.size());
+}
+
+StartTagScanner::Result StartTagScanner::Scan(QIODevice *device, int maxAttributes,
+                                              int maxReferences)
+{
+    this->maxAttributes = maxAttributes;
+    this->maxReferences = maxReferences;
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    std::unique_ptr<Utf16Decoder> decoder;
+    bool first = true;
+    for (;;) {
+        const qint64 size = device->read(piece.data(), piece.size());
+        if (size <= 0)
+            return Fine;
+        if (first) {
+            first = false;
+            const Width width = DetectWidth(piece.constData(), size);
+            if (width != Width::Byte)
+                decoder.reset(new Utf16Decoder(width));
+        }
+        Result result;
+        if (decoder) {
+            const QVector<char16_t> &units = decoder->Decode(piece.constData(), size);
+            result = ScanUnits(units.constData(), units.size());
+            Carry(units.constData(), units.size());
+        } else {
+            const uchar *units = reinterpret_cast<const uchar *>(piece.constData());
+            result = ScanUnits(units, size);
+            Carry(units, size);
+        }
+        if (result != Fine)
+            return result;
+    }
 }
 
 template <typename Unit>
@@ -125,19 +176,19 @@ qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size,
         state = unit == '-' ? Comment : Declaration;
         break;
     case Comment:
-        if (unit == '>' && At(units, at - 1) == '-' && At(units, at - 2) == '-') {
+        if (unit == '>' && Before(units, at, 1) == '-' && Before(units, at, 2) == '-') {
             state = Text;
             break;
         }
         return SkipTo('>', units, at + 1, size);
     case CData:
-        if (unit == '>' && At(units, at - 1) == ']' && At(units, at - 2) == ']') {
+        if (unit == '>' && Before(units, at, 1) == ']' && Before(units, at, 2) == ']') {
             state = Text;
             break;
         }
         return SkipTo('>', units, at + 1, size);
     case Instruction:
-        if (unit == '>' && At(units, at - 1) == '?') {
+        if (unit == '>' && Before(units, at, 1) == '?') {
             state = Text;
             break;
         }
@@ -214,13 +265,36 @@ qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size,
 }
 
 template <typename Unit>
+uint StartTagScanner::Before(const Unit *units, qsizetype at, qsizetype back) const
+{
+    return at >= back ? uint(units[at - back]) : carried[back - at - 1];
+}
+
+template <typename Unit>
 void StartTagScanner::Locate(const Unit *units, qsizetype at)
 {
     const Unit *end = units + at;
-    line = 1 + int(std::count(units, end, Unit('\n')));
+    line = 1 + linesBefore + int(std::count(units, end, Unit('\n')));
     const auto lastNewline = std::find(std::make_reverse_iterator(end),
                                        std::make_reverse_iterator(units), Unit('\n'));
-    column = 1 + int(end - lastNewline.base());
+    column = 1 + int(lastNewline.base() == units ? columnBefore + at : end - lastNewline.base());
+}
+
+template <typename Unit>
+void StartTagScanner::Carry(const Unit *units, qsizetype size)
+{
+    if (size >= 2) {
+        carried[0] = units[size - 1];
+        carried[1] = units[size - 2];
+    } else if (size == 1) {
+        carried[1] = carried[0];
+        carried[0] = units[0];
+    }
+    const Unit *end = units + size;
+    linesBefore += int(std::count(units, end, Unit('\n')));
+    const auto lastNewline = std::find(std::make_reverse_iterator(end),
+                                       std::make_reverse_iterator(units), Unit('\n'));
+    columnBefore = lastNewline.base() == units ? columnBefore + size : end - lastNewline.base();
 }
 
 void StartTagScanner::StartReference(State returnTo)

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 class QByteArray;
+class QIODevice;
 
 class StartTagScanner
 {
@@ -21,6 +22,9 @@ public:
     // predefined ones; line and column then tell where, in units of the
     // file's width (bytes, or UTF-16 units after a leading byte order mark).
     Result Scan(const QByteArray &bytes, int maxAttributes, int maxReferences);
+    // The same over what device reads from its position to its end, piece by
+    // piece, for files too large to hold.
+    Result Scan(QIODevice *device, int maxAttributes, int maxReferences);
 
     int line = 1;
     int column = 1;
@@ -41,12 +45,19 @@ private:
         Reference    // after "&" in text or in an attribute value
     };
 
+    // Scans the next piece of the file; the ones before it have been scanned.
     template <typename Unit>
     Result ScanUnits(const Unit *units, qsizetype size);
     template <typename Unit>
     qsizetype Step(const Unit *units, qsizetype at, qsizetype size, Result *result);
+    // The unit back units before at, in this piece or in those before it.
+    template <typename Unit>
+    uint Before(const Unit *units, qsizetype at, qsizetype back) const;
     template <typename Unit>
     void Locate(const Unit *units, qsizetype at);
+    // Keeps what the next piece needs of the piece just scanned.
+    template <typename Unit>
+    void Carry(const Unit *units, qsizetype size);
     Result EndReference();
     void StartReference(State returnTo);
 
@@ -60,6 +71,12 @@ private:
     int references = 0;
     int maxAttributes = 0;
     int maxReferences = 0;
+    // What the pieces already scanned leave for the next: their last two
+    // units (the last first), their lines, and the units after their last
+    // line break.
+    uint carried[2] = {};
+    int linesBefore = 0;
+    qsizetype columnBefore = 0;
 };
 
 #endif // START_TAG_SCANNER_H

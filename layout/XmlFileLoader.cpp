@@ -193,6 +193,27 @@ bool ReadDocument(QIODevice *device, XmlFileRecords *records, XmlLoadError *erro
     return true;
 }
 
+// The scan's finding as the error it makes; false when there is one.
+bool TakeScan(const StartTagScanner &scanner, StartTagScanner::Result result,
+              XmlLoadError *error)
+{
+    switch (result) {
+    case StartTagScanner::TooManyAttributes:
+        *error = XmlLoadError { QStringLiteral("An element has more than %1 attributes.")
+                                        .arg(XmlFileLoader::MaxAttributes),
+                                scanner.line, scanner.column };
+        return false;
+    case StartTagScanner::TooManyReferences:
+        *error = XmlLoadError { QStringLiteral("More than %1 references to entities.")
+                                        .arg(XmlFileLoader::MaxEntityReferences),
+                                scanner.line, scanner.column };
+        return false;
+    case StartTagScanner::Fine:
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 QString XmlFileRecords::RootAttribute(const QString &name) const
@@ -220,6 +241,8 @@ bool XmlFileLoader::Open(QFile *file, QString *errorText)
 
 bool XmlFileLoader::Read(QFile *file, XmlFileRecords *records, XmlLoadError *error)
 {
+    if (file->size() > MaxHeldFile)
+        return ReadInPieces(file, records, error);
     // Text mode drops every carriage return; doing it here over the whole
     // file at once is far quicker than the device's reads.
     const bool text = file->isTextModeEnabled();
@@ -236,24 +259,24 @@ bool XmlFileLoader::Read(const QByteArray &bytes, XmlFileRecords *records, XmlLo
     // The scan runs over the whole file first, so its findings come before
     // any error of the stream reader.
     StartTagScanner scanner;
-    switch (scanner.Scan(bytes, MaxAttributes, MaxEntityReferences)) {
-    case StartTagScanner::TooManyAttributes:
-        *error = XmlLoadError { QStringLiteral("An element has more than %1 attributes.")
-                                        .arg(MaxAttributes),
-                                scanner.line, scanner.column };
+    if (!TakeScan(scanner, scanner.Scan(bytes, MaxAttributes, MaxEntityReferences), error))
         return false;
-    case StartTagScanner::TooManyReferences:
-        *error = XmlLoadError { QStringLiteral("More than %1 references to entities.")
-                                        .arg(MaxEntityReferences),
-                                scanner.line, scanner.column };
-        return false;
-    case StartTagScanner::Fine:
-        break;
-    }
     QBuffer device;
     device.setData(bytes);
     device.open(QIODevice::ReadOnly);
     return ReadDocument(&device, records, error);
+}
+
+bool XmlFileLoader::ReadInPieces(QFile *file, XmlFileRecords *records, XmlLoadError *error)
+{
+    StartTagScanner scanner;
+    if (!TakeScan(scanner, scanner.Scan(file, MaxAttributes, MaxEntityReferences), error))
+        return false;
+    if (!file->seek(0)) {
+        *error = XmlLoadError { file->errorString(), 0, 0 };
+        return false;
+    }
+    return ReadDocument(file, records, error);
 }
 
 void ReadRect(const QStringRef &rect, XmlControlRecord *control)

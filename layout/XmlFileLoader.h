@@ -66,6 +66,10 @@ public:
     // Characters that entities and attribute defaults declared in a document
     // type may add to the text and attribute values beyond the file's own size.
     static const qint64 MaxGrowth = 1 << 22;
+    // Larger files are not held whole: they are read twice in pieces, once
+    // for the scan and once for the stream reader. Below this they are read
+    // once, whole.
+    static const qint64 MaxHeldFile = qint64(1) << 26;
 
     // Opens the file for reading in text mode. Anything but a regular file or a
     // folder is refused before it is opened, so a device or a pipe can neither
@@ -76,6 +80,9 @@ public:
     static bool Read(QFile *file, XmlFileRecords *records, XmlLoadError *error);
     // The same over bytes already read.
     static bool Read(const QByteArray &bytes, XmlFileRecords *records, XmlLoadError *error);
+
+private:
+    static bool ReadInPieces(QFile *file, XmlFileRecords *records, XmlLoadError *error);
 };
 
 // A control's rect: split at every single blank with empty parts kept; a part

@@ -153,6 +153,55 @@ INSTANTIATE_TEST_SUITE_P(Hostile, HostilePageFiles, ::testing::ValuesIn(HostileC
                              return name;
                          });
 
+// Files too large to hold whole: their head, then a hole of zero bytes up to
+// their size. Past 2 GiB no byte array can hold one, so they are read in
+// pieces; the scan's findings and the stream reader's errors are the same.
+struct LargeCase
+{
+    const char *label;
+    QByteArray head;
+    qint64 size;
+    std::string error;
+};
+
+class LargePageFiles : public LayoutFolder, public ::testing::WithParamInterface<LargeCase>
+{
+};
+
+TEST_P(LargePageFiles, AreReadInPieces)
+{
+    const LargeCase &c = GetParam();
+    Write("main.xml", MainNamingPage);
+    Write("p.xml", c.head);
+    {
+        QFile file(Path("p.xml"));
+        ASSERT_TRUE(file.resize(c.size));
+    }
+    QtXmlParser parser;
+    EXPECT_FALSE(ParseMain(&parser));
+    EXPECT_TRUE(parser.sections.isEmpty());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(),
+        "XML parsing error.\r\n\nLocation: " + Folder() + "/p.xml\r\n\n" + c.error);
+}
+
+const LargeCase LargeCases[] = {
+    { "beyond 2 GiB the scan still reports too many attributes",
+      "<page>\r\n" + WithAttributes(300).mid(6), (qint64(2) << 30) + (1 << 20),
+      "Parse error at line 2, colum 2208: An element has more than 256 attributes." },
+    { "after the scan the stream reader reads the file again, without carriage returns",
+      "<page>\r\n<control/>\r\n", XmlFileLoader::MaxHeldFile + (1 << 20),
+      "Parse error at line 3, colum 1: Unexpected ''." },
+};
+
+INSTANTIATE_TEST_SUITE_P(Large, LargePageFiles, ::testing::ValuesIn(LargeCases),
+                         [](const ::testing::TestParamInfo<LargeCase> &info) {
+                             std::string name;
+                             for (const char *p = info.param.label; *p; ++p)
+                                 name += isalnum(uchar(*p)) ? *p : '_';
+                             return name;
+                         });
+
 TEST_F(LayoutFolder, BombInTheMainFileNamesTheMainFile)
 {
     Write("main.xml", BillionLaughs());
