@@ -1,3 +1,4 @@
+#include "ImportXmlParser.h"
 #include "layout_test_support.h"
 
 #include <QDomDocument>
@@ -202,6 +203,97 @@ TEST_F(LayoutFolder, PageFileThatBreaksAfterTheCheckGivesAPageWithoutControls)
     EXPECT_EQ(Dump({ section }), "s[a{t 1,2,3,4 id=c}b{}]");
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+// The designer's reader of its exports: every "filename" attr below a page of
+// the top file is one page, in the orientation of the last "orientation" attr
+// before it.
+struct ImportCase
+{
+    const char *label;
+    std::map<std::string, std::string> files;
+    bool parsed;
+    QString aspectRatio;
+    // Records on success, a page as "name/orientation{controls}"; the one
+    // message box otherwise ("$D" is the folder).
+    std::string expected;
+};
+
+std::string DumpImport(const QList<ImportSection> &sections)
+{
+    QList<XmlSection> named;
+    for (const ImportSection &section : sections) {
+        XmlSection record { section.name, {} };
+        for (const ImportPage &page : section.pages)
+            record.pages.append(XmlPage { page.name + '/' + page.orientation, page.controls });
+        named.append(record);
+    }
+    return Dump(named);
+}
+
+const ImportCase Imports[] = {
+    { "each filename is a page in the orientation named last before it",
+      { { "top.xml", "<plugin aspect_ratio=\"1.777\"><section name=\"s\"><page name=\"a\">"
+                     "<attr name=\"filename\" value=\"p.xml\"/>"
+                     "<attr name=\"orientation\" value=\"portrait\"/>"
+                     "<group><attr name=\"filename\" value=\"q.xml\"/></group>"
+                     "<attr name=\"orientation\" value=\"landscape\"/>"
+                     "<attr name=\"filename\" value=\"p.xml\"/></page>"
+                     "<page name=\"b\"><attr name=\"filename\" value=\"q.xml\"/></page>"
+                     "<page name=\"c\"><attr value=\"p.xml\"/><attr name=\"file\" value=\"none.xml\"/>"
+                     "</page></section></plugin>" },
+        { "p.xml", Page },
+        { "q.xml", "<page><control type=\"u\"/></page>" } },
+      true, QStringLiteral("1.777"),
+      "s[a/{t 1,2,3,4 id=c}a/portrait{u 0,0,0,0}a/landscape{t 1,2,3,4 id=c}b/{u 0,0,0,0}]" },
+    { "a section inside a section repeats its pages, and the top file names its own controls",
+      { { "top.xml", "<plugin><section name=\"o\"><page name=\"a\">"
+                     "<attr name=\"orientation\" value=\"portrait\"/>"
+                     "<attr name=\"filename\" value=\"p.xml\"/></page>"
+                     "<section name=\"i\"><page name=\"b\"><attr name=\"filename\" value=\"top.xml\"/>"
+                     "</page></section></section><control type=\"top\"/></plugin>" },
+        { "p.xml", Page } },
+      true, QString(), "o[a/portrait{t 1,2,3,4 id=c}b/{top 0,0,0,0}]\ni[b/{top 0,0,0,0}]" },
+    { "the first failing file in the order of the filenames is reported, the aspect ratio kept",
+      { { "top.xml", "<plugin aspect_ratio=\"4:3\"><section name=\"s\"><page name=\"a\">"
+                     "<attr name=\"filename\" value=\"p.xml\"/>"
+                     "<attr name=\"filename\" value=\"bad.xml\"/></page></section>"
+                     "<section name=\"t\"><page name=\"b\"><attr name=\"filename\" value=\"none.xml\"/>"
+                     "</page></section></plugin>" },
+        { "p.xml", Page },
+        { "bad.xml", "<page>\r\n<control>\r\n</page>" } },
+      false, QStringLiteral("4:3"),
+      "XML parsing error.\r\n\nLocation: $D/bad.xml\r\n\nParse error at line 3, colum 7: "
+      "Opening and ending tag mismatch." },
+};
+
+class ImportCases : public LayoutFolder, public ::testing::WithParamInterface<ImportCase>
+{
+};
+
+TEST_P(ImportCases, ParseGivesRecordsOrOneMessage)
+{
+    const ImportCase &c = GetParam();
+    WriteAll(c.files);
+    ImportXmlParser parser;
+    ASSERT_EQ(parser.Parse(Path(QStringLiteral("top.xml")).toUtf8()), c.parsed);
+    EXPECT_EQ(parser.aspectRatio, c.aspectRatio);
+    if (c.parsed) {
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(DumpImport(parser.sections), c.expected);
+        return;
+    }
+    EXPECT_TRUE(parser.sections.isEmpty());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(), Expand(c.expected, Folder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Imports, ImportCases, ::testing::ValuesIn(Imports),
+                         [](const ::testing::TestParamInfo<ImportCase> &info) {
+                             std::string name;
+                             for (const char *p = info.param.label; *p; ++p)
+                                 name += isalnum(uchar(*p)) ? *p : '_';
+                             return name;
+                         });
 
 // Controls point into the records, so no access to the parser's lists may move
 // them, even after a caller has taken a copy.
