@@ -61,12 +61,6 @@ private:
     QVector<char16_t> units;
 };
 
-template <typename Unit>
-bool IsStartTagMark(Unit unit)
-{
-    return unit == '"' || unit == '\'' || unit == '=' || unit == '>';
-}
-
 // Where the next unit equal to mark is, from at on.
 template <typename Unit>
 qsizetype SkipTo(uint mark, const Unit *units, qsizetype at, qsizetype size)
@@ -151,9 +145,11 @@ qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size,
         } else if (unit == '&') {
             StartReference(Text);
         } else {
-            while (++at < size && units[at] != '<' && units[at] != '&') {
-            }
-            return at;
+            const Unit *next = units + at + 1;
+            const Unit *const end = units + size;
+            while (next != end && *next != '<' && *next != '&')
+                ++next;
+            return next - units;
         }
         break;
     case Open:
@@ -227,9 +223,12 @@ qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size,
         } else if (unit == '>') {
             state = Text;
         } else {
-            while (++at < size && !IsStartTagMark(units[at])) {
-            }
-            return at;
+            const Unit *next = units + at + 1;
+            const Unit *const end = units + size;
+            while (next != end
+                   && !(*next == '"' || *next == '\'' || *next == '=' || *next == '>'))
+                ++next;
+            return next - units;
         }
         break;
     case Quoted:
@@ -239,9 +238,12 @@ qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size,
         } else if (unit == '&') {
             StartReference(Quoted);
         } else {
-            while (++at < size && units[at] != quote && units[at] != '&') {
-            }
-            return at;
+            const Unit *next = units + at + 1;
+            const Unit *const end = units + size;
+            const uint closing = quote;
+            while (next != end && *next != closing && *next != '&')
+                ++next;
+            return next - units;
         }
         break;
     case Reference:

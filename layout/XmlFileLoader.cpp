@@ -40,7 +40,7 @@ class RecordBuilder
 public:
     explicit RecordBuilder(XmlFileRecords *records) : records(records) {}
 
-    void Start(const QXmlStreamReader &reader, int depth);
+    void Start(const QStringRef &name, const QXmlStreamAttributes &attributes, int depth);
     void End();
 
 private:
@@ -61,10 +61,9 @@ private:
     QVarLengthArray<int, XmlFileLoader::MaxDepth> openControls;
 };
 
-void RecordBuilder::Start(const QXmlStreamReader &reader, int depth)
+void RecordBuilder::Start(const QStringRef &name, const QXmlStreamAttributes &attributes,
+                          int depth)
 {
-    const QStringRef name = reader.qualifiedName();
-    const QXmlStreamAttributes &attributes = reader.attributes();
     Kind kind = Other;
     if (depth == 1) {
         StartRoot(attributes);
@@ -136,15 +135,15 @@ void RecordBuilder::StartControl(const QXmlStreamAttributes &attributes)
 
 void RecordBuilder::StartAttr(const QXmlStreamAttributes &attributes)
 {
+    const QStringRef name = attributes.value(QLatin1String("name"));
+    const QStringRef value = attributes.value(QLatin1String("value"));
     if (!openControls.isEmpty()) {
-        const XmlAttr attr { attributes.value(QLatin1String("name")).toUtf8(),
-                             attributes.value(QLatin1String("value")).toUtf8() };
+        const XmlAttr attr { name.toUtf8(), value.toUtf8() };
         for (int control : openControls)
             records->controls[control].attrs.append(attr);
     }
     if (!openPages.isEmpty()) {
-        const XmlFileRecords::Attribute attr { ToString(attributes.value(QLatin1String("name"))),
-                                               ToString(attributes.value(QLatin1String("value"))) };
+        const XmlFileRecords::Attribute attr { ToString(name), ToString(value) };
         for (int page : openPages)
             records->pages[page].attrs.append(attr);
     }
@@ -158,31 +157,43 @@ bool ReadDocument(QIODevice *device, XmlFileRecords *records, XmlLoadError *erro
     reader.setNamespaceProcessing(false);
     RecordBuilder builder(records);
     int depth = 0;
+    // Markup and escapes only ever shrink a document; it grows through
+    // entities and through attribute defaults repeated on every element, both
+    // of which only a document type declares.
+    bool mayGrow = false;
     qint64 delivered = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            mayGrow = true;
+            break;
         case QXmlStreamReader::StartElement:
             if (++depth > XmlFileLoader::MaxDepth) {
                 reader.raiseError(QStringLiteral("Elements are nested more than %1 deep.")
                                           .arg(XmlFileLoader::MaxDepth));
                 break;
             }
-            delivered += AttributeCharacters(reader.attributes());
-            builder.Start(reader, depth);
+        {
+            // A copy of the element's attributes, taken once.
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (mayGrow)
+                delivered += AttributeCharacters(attributes);
+            builder.Start(reader.qualifiedName(), attributes, depth);
             break;
+        }
         case QXmlStreamReader::EndElement:
             --depth;
             builder.End();
             break;
         case QXmlStreamReader::Characters:
-            delivered += reader.text().size();
+            if (mayGrow)
+                delivered += reader.text().size();
             break;
         default:
             break;
         }
-        // Markup and escapes only ever shrink a document; it grows through
-        // entities and through attribute defaults repeated on every element.
-        if (!reader.hasError() && delivered > reader.characterOffset() + XmlFileLoader::MaxGrowth)
+        if (mayGrow && !reader.hasError()
+            && delivered > reader.characterOffset() + XmlFileLoader::MaxGrowth)
             reader.raiseError(QStringLiteral("The document expands by more than %1 characters.")
                                       .arg(XmlFileLoader::MaxGrowth));
     }
@@ -281,9 +292,18 @@ bool XmlFileLoader::ReadInPieces(QFile *file, XmlFileRecords *records, XmlLoadEr
 
 void ReadRect(const QStringRef &rect, XmlControlRecord *control)
 {
-    const QVector<QStringRef> parts = rect.split(QLatin1Char(' '));
-    control->x = parts.value(0).toInt(nullptr, 10);
-    control->y = parts.value(1).toInt(nullptr, 10);
-    control->width = parts.value(2).toInt(nullptr, 10);
-    control->height = parts.value(3).toInt(nullptr, 10);
+    // The first four parts of the split, found without making the others.
+    int32_t *const fields[] = { &control->x, &control->y, &control->width, &control->height };
+    int from = 0;
+    for (int32_t *field : fields) {
+        if (from > rect.size()) {
+            *field = 0;
+            continue;
+        }
+        int blank = rect.indexOf(QLatin1Char(' '), from);
+        if (blank < 0)
+            blank = rect.size();
+        *field = rect.mid(from, blank - from).toInt(nullptr, 10);
+        from = blank + 1;
+    }
 }
