@@ -406,6 +406,44 @@ TEST_P(QmlCarGaugeSceneStyles, DrawsTheGaugeAndFollowsTheValue)
     EXPECT_FALSE(PixelNear(image, OnNeedle(image, c.atMinimum), needle, 30));
 }
 
+// The face is kept between values: it must still be drawn again for a new
+// size, with the needle turning about the new centre.
+TEST_F(QmlCarGaugeScene, FaceAndNeedleFollowTheSize)
+{
+    const QColor needle(255, 59, 31);
+    const QColor rim(0x5a, 0x60, 0x68);
+    QWidget page;
+    page.resize(400, 400);
+    XmlControlRecord record = MakeRecord("qmlcargauge", { { "range", "0 200 40 160 4 12" } }, 0, 0,
+                                         320, 320);
+    XmlQmlCarGauge gauge(&page, &record);
+    QQuickView *view = gauge.QuickView();
+    ASSERT_EQ(view->status(), QQuickView::Ready) << gauge.QmlPath().toStdString();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->width() > 200; }));
+    gauge.SetCurrentValue(100); // straight up
+    QImage image = Grab(view);
+    if (image.isNull() && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "this platform cannot grab a Qt Quick window: run under xvfb-run";
+    // The rim's stroke, 4 pixels in from the top of the square around the dial.
+    const auto rimTop = [](const QImage &image) {
+        return QPoint(image.width() / 2, (image.height() - qMin(image.width(), image.height())) / 2 + 4);
+    };
+    EXPECT_TRUE(PixelNear(image, rimTop(image), rim, 30));
+    EXPECT_TRUE(PixelNear(image, OnNeedle(image, 270), needle, 30));
+
+    const QSize before = view->size();
+    gauge.resize(200, 160);
+    ASSERT_TRUE(QTest::qWaitFor([view, before] { return view->size() != before; }));
+    gauge.SetCurrentValue(150);
+    image = Grab(view);
+    ASSERT_EQ(image.size(), view->size());
+    EXPECT_TRUE(PixelNear(image, rimTop(image), rim, 30));
+    EXPECT_TRUE(PixelNear(image, OnNeedle(image, 337.5), needle, 30));
+    EXPECT_FALSE(PixelNear(image, OnNeedle(image, 270), needle, 30));
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, QmlCarGaugeSceneStyles,
                          ::testing::Values(SceneCase { "full", 135, 45 },
                                            SceneCase { "segment", 180, 0 }),

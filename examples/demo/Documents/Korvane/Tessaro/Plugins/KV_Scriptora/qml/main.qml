@@ -1,6 +1,6 @@
 // The car gauge scene of the "qmlcargauge" control. Everything it shows comes
-// from the control, the context property "messageFromPlugin"; it repaints on
-// the control's ValueChanged.
+// from the control, the context property "messageFromPlugin"; its value
+// follows the control's ValueChanged, the notifier of currentValue.
 import QtQuick 2.15
 
 Rectangle {
@@ -50,21 +50,22 @@ Rectangle {
         return Math.abs(v - Math.round(v)) < 1e-6 ? Math.round(v).toString() : v.toFixed(1)
     }
 
-    // The control's change signal starts with a capital, so it has no
-    // on-handler: connect to it directly.
-    Component.onCompleted: {
-        if (gauge)
-            gauge.ValueChanged.connect(dial.requestPaint)
-    }
+    // The needle, clockwise from three o'clock.
+    readonly property real needleDegrees: startDegrees + fraction(currentValue) * sweepDegrees
 
+    // Everything but the needle and the value. Its picture is kept, so a new
+    // value repaints no canvas: only the needle turns and the digits change.
     Canvas {
-        id: dial
+        id: face
         anchors.fill: parent
         renderTarget: Canvas.Image
         renderStrategy: Canvas.Immediate
 
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
+        // What the picture is drawn from; a change in any of it paints it again.
+        readonly property var drawnFrom: [width, height, root.fullCircle, root.minimum, root.maximum,
+                                          root.lowValue, root.highValue, root.subDivs, root.numberPixels,
+                                          root.lowValueColor, root.highValueColor]
+        onDrawnFromChanged: requestPaint()
 
         function zone(ctx, r, from, to, colour) {
             if (from === to)
@@ -102,26 +103,6 @@ Rectangle {
             }
         }
 
-        function needle(ctx, r) {
-            var a = root.angleOf(root.currentValue)
-            ctx.save()
-            ctx.rotate(a)
-            ctx.beginPath()
-            ctx.fillStyle = "#ff3b1f"
-            var half = root.indicatorWidth / 2
-            ctx.moveTo(-r * 0.1, -half)
-            ctx.lineTo(r * 0.82, -half / 3)
-            ctx.lineTo(r * 0.82, half / 3)
-            ctx.lineTo(-r * 0.1, half)
-            ctx.closePath()
-            ctx.fill()
-            ctx.restore()
-            ctx.beginPath()
-            ctx.fillStyle = "#9aa0a8"
-            ctx.arc(0, 0, Math.max(3, root.indicatorWidth * 0.8), 0, 2 * Math.PI, false)
-            ctx.fill()
-        }
-
         onPaint: {
             var ctx = getContext("2d")
             ctx.reset()
@@ -146,7 +127,68 @@ Rectangle {
             zone(ctx, r, Math.max(root.highValue, root.minimum), root.maximum, root.highValueColor)
             ticks(ctx, r)
             numbers(ctx, r)
-            needle(ctx, r)
+        }
+    }
+
+    // The needle drawn once pointing at three o'clock and turned about the
+    // dial's centre. The box reaches as far as the needle does, with a pixel
+    // to spare for its smoothed edge; its width and height have the parity of
+    // the scene's, so that its centre falls on the dial's without half pixels.
+    Canvas {
+        id: needle
+        readonly property real reach: Math.ceil(Math.max(Math.sqrt(Math.pow(root.dialRadius * 0.82, 2)
+                                                                        + Math.pow(root.indicatorWidth / 6, 2)),
+                                                         Math.sqrt(Math.pow(root.dialRadius * 0.1, 2)
+                                                                        + Math.pow(root.indicatorWidth / 2, 2)))) + 1
+        width: 2 * reach + Math.round(root.width) % 2
+        height: 2 * reach + Math.round(root.height) % 2
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        rotation: root.needleDegrees
+        renderTarget: Canvas.Image
+        renderStrategy: Canvas.Immediate
+
+        readonly property var drawnFrom: [width, height, root.dialRadius, root.indicatorWidth]
+        onDrawnFromChanged: requestPaint()
+
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.reset()
+            var r = root.dialRadius
+            var half = root.indicatorWidth / 2
+            ctx.translate(width / 2, height / 2)
+            ctx.beginPath()
+            ctx.fillStyle = "#ff3b1f"
+            ctx.moveTo(-r * 0.1, -half)
+            ctx.lineTo(r * 0.82, -half / 3)
+            ctx.lineTo(r * 0.82, half / 3)
+            ctx.lineTo(-r * 0.1, half)
+            ctx.closePath()
+            ctx.fill()
+        }
+    }
+
+    // The hub over the needle's root; it does not turn.
+    Canvas {
+        id: hub
+        readonly property real radius: Math.max(3, root.indicatorWidth * 0.8)
+        width: 2 * Math.ceil(radius + 1) + Math.round(root.width) % 2
+        height: 2 * Math.ceil(radius + 1) + Math.round(root.height) % 2
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        renderTarget: Canvas.Image
+        renderStrategy: Canvas.Immediate
+
+        readonly property var drawnFrom: [width, height, radius]
+        onDrawnFromChanged: requestPaint()
+
+        onPaint: {
+            var ctx = getContext("2d")
+            ctx.reset()
+            ctx.beginPath()
+            ctx.fillStyle = "#9aa0a8"
+            ctx.arc(width / 2, height / 2, radius, 0, 2 * Math.PI, false)
+            ctx.fill()
         }
     }
 
