@@ -1,7 +1,9 @@
 #include "XmlQCarGauge.h"
 
 #include <QFont>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QtMath>
 #include <QPolygon>
 #include <QRadialGradient>
 
@@ -105,11 +107,27 @@ void XmlQCarGauge::BeginStep(QPainter &painter, QPen &pen, int width, const QCol
     painter.setPen(pen);
 }
 
+// On screen the face is drawn once and copied while only the value changes:
+// its rotated labels are what costs. Other devices (a printer, a recording
+// device) get every step as it is drawn.
 void XmlQCarGauge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QPen pen;
     const Frame f = MakeFrame();
+    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {
+        painter.resetTransform();
+        painter.drawImage(QPointF(0, 0), Face(f));
+    } else {
+        PaintFace(painter, pen, f);
+    }
+    PaintNeedle(painter, pen, f);
+    PaintValueArc(painter, pen, f);
+    PaintTexts(painter, pen, f);
+}
+
+void XmlQCarGauge::PaintFace(QPainter &painter, QPen &pen, const Frame &f) const
+{
     PaintDisc(painter, pen, f);
     PaintScaleArcs(painter, pen, f);
     PaintLowZone(painter, pen, f);
@@ -117,9 +135,35 @@ void XmlQCarGauge::paintEvent(QPaintEvent *)
     PaintTicks(painter, pen, f);
     PaintLabels(painter, pen, f);
     PaintInnerDisc(painter, pen, f);
-    PaintNeedle(painter, pen, f);
-    PaintValueArc(painter, pen, f);
-    PaintTexts(painter, pen, f);
+}
+
+bool XmlQCarGauge::FaceKey::operator==(const FaceKey &other) const
+{
+    return size == other.size && pixelRatio == other.pixelRatio && dpiX == other.dpiX
+            && dpiY == other.dpiY && minimum == other.minimum && maximum == other.maximum
+            && divisions == other.divisions && lowValue == other.lowValue
+            && highValue == other.highValue;
+}
+
+// The image takes the widget's resolution, so that the labels' point sizes
+// come out in the same pixels as on the widget.
+const QImage &XmlQCarGauge::Face(const Frame &f)
+{
+    const FaceKey key { QSize(f.w, f.h), devicePixelRatioF(), logicalDpiX(), logicalDpiY(),
+                        minimum, maximum, divisions, lowValue, highValue };
+    if (!face.isNull() && key == faceKey)
+        return face;
+    faceKey = key;
+    face = QImage(QSize(qCeil(f.w * key.pixelRatio), qCeil(f.h * key.pixelRatio)),
+                  QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(key.pixelRatio);
+    face.setDotsPerMeterX(qRound(key.dpiX / 0.0254));
+    face.setDotsPerMeterY(qRound(key.dpiY / 0.0254));
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    QPen pen;
+    PaintFace(painter, pen, f);
+    return face;
 }
 
 void XmlQCarGauge::PaintDisc(QPainter &painter, QPen &pen, const Frame &f) const

@@ -3,6 +3,7 @@
 #ifndef XML_QCAR_GAUGE_H
 #define XML_QCAR_GAUGE_H
 
+#include <QImage>
 #include <QPen>
 #include <QWidget>
 
@@ -54,6 +55,11 @@ private:
     double Fraction(double value, const Frame &f) const;
     void BeginStep(QPainter &painter, QPen &pen, int width, const QColor &colour) const;
 
+    // The steps the value does not move, up to the inner disc.
+    void PaintFace(QPainter &painter, QPen &pen, const Frame &f) const;
+    // The face drawn for the widget's present size, range and resolution.
+    const QImage &Face(const Frame &f);
+
     void PaintDisc(QPainter &painter, QPen &pen, const Frame &f) const;
     void PaintScaleArcs(QPainter &painter, QPen &pen, const Frame &f) const;
     void PaintLowZone(QPainter &painter, QPen &pen, const Frame &f) const;
@@ -64,6 +70,23 @@ private:
     void PaintNeedle(QPainter &painter, QPen &pen, const Frame &f) const;
     void PaintValueArc(QPainter &painter, QPen &pen, const Frame &f) const;
     void PaintTexts(QPainter &painter, QPen &pen, const Frame &f) const;
+
+    // What the face was last drawn from.
+    struct FaceKey
+    {
+        QSize size;
+        qreal pixelRatio;
+        int dpiX;
+        int dpiY;
+        double minimum;
+        double maximum;
+        double divisions;
+        double lowValue;
+        double highValue;
+        bool operator==(const FaceKey &other) const;
+    };
+    FaceKey faceKey {};
+    QImage face;
 };
 
 #endif // XML_QCAR_GAUGE_H

@@ -129,6 +129,25 @@ TEST(CarGauge, ValueAtTheMinimumPointsLowerLeftWithoutValueArc)
     EXPECT_FALSE(PixelNear(image, PointAt(kCentre, 40, 90), kNeedle));
 }
 
+// What the value does not move is kept from one paint to the next: a range
+// or a size that changes in between draws it again.
+TEST(CarGauge, FaceFollowsTheRangeAndTheSizeFromOnePaintToTheNext)
+{
+    Rendered r({ { "range", "0 100 20 80" } });
+    EXPECT_TRUE(PixelNear(r.Paint(), QPoint(30, 100), kLowZone));
+    r.gauge->lowValue = r.gauge->minimum;
+    EXPECT_TRUE(PixelNear(r.Paint(), QPoint(30, 100), kBlack));
+    r.gauge->highValue = 0;
+    EXPECT_TRUE(PixelNear(r.Paint(), QPoint(170, 100), kBlack));
+
+    // 120 x 120: centre (60, 60), R 50.
+    r.gauge->resize(120, 120);
+    const QImage &image = r.Paint();
+    ASSERT_EQ(image.size(), QSize(120, 120));
+    EXPECT_TRUE(PixelNear(image, PointAt(QPointF(60, 60), 50, 270), kDiscRing));
+    EXPECT_TRUE(PixelNear(image, QPoint(60, 60), kWhite)) << "hub";
+}
+
 struct LabelCase {
     const char *range;
     QStringList labels;
