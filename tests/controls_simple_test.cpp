@@ -2,7 +2,9 @@
 // combo box, text label, group box and table.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "FakeChannelHost.h"
@@ -143,6 +145,76 @@ TEST_F(SimpleControls, LabelSetup)
     EXPECT_TRUE(label.wordWrap());
     EXPECT_FALSE(label.txtColor.has_value());
     EXPECT_FALSE(label.testAttribute(Qt::WA_SetPalette));
+}
+
+// A label paints its plain text without its own text document; the picture
+// must be QLabel's, selectable text laid out in its document, for every
+// text, geometry, alignment, margin and font a page or a script can give.
+TEST_F(SimpleControls, LabelPaintsItsTextAsQLabelDoes)
+{
+    using Change = std::function<void(QLabel *)>;
+    const struct {
+        const char *what;
+        QSize size;
+        const char *text;
+        std::initializer_list<std::pair<const char *, const char *>> attrs;
+        Change change;
+    } cases[] = {
+        { "a value", { 80, 24 }, "42.9 km/h", {}, {} },
+        { "a tiny cell", { 26, 24 }, "123.5 km/h", {}, {} },
+        { "wrapping words", { 60, 80 }, "one two three four five six seven", {}, {} },
+        { "a word wider than the label", { 30, 40 }, "unbreakablewordhere", {}, {} },
+        { "lines", { 90, 90 }, "first\nsecond\n\nfourth", {}, {} },
+        { "empty", { 50, 20 }, "", {}, {} },
+        { "other scripts", { 120, 40 },
+          "0.98 \xce\xbb \xe4\xb8\xad\xe6\x96\x87 \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a", {}, {} },
+        { "right to left", { 120, 40 }, "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a 12", {}, {} },
+        { "bold and coloured", { 100, 30 }, "Coolant", { { "style", "bold" }, { "txtColor", "0 0 160" } },
+          {} },
+        { "top right", { 100, 60 }, "aligned", {},
+          [](QLabel *l) { l->setAlignment(Qt::AlignRight | Qt::AlignTop); } },
+        { "bottom centre", { 100, 60 }, "aligned", {},
+          [](QLabel *l) { l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom); } },
+        { "margin and indent", { 100, 60 }, "set by a script", {},
+          [](QLabel *l) {
+              l->setMargin(5);
+              l->setIndent(7);
+          } },
+        { "framed", { 100, 40 }, "in a frame", {},
+          [](QLabel *l) { l->setFrameStyle(QFrame::Box | QFrame::Plain); } },
+        { "not wrapping", { 50, 30 }, "no wrap at all here", {},
+          [](QLabel *l) { l->setWordWrap(false); } },
+        { "disabled", { 80, 24 }, "greyed", {}, [](QLabel *l) { l->setEnabled(false); } },
+        { "larger font", { 90, 50 }, "Big", {},
+          [](QLabel *l) {
+              QFont font = l->font();
+              font.setPixelSize(30);
+              l->setFont(font);
+          } },
+    };
+    pageView.resize(300, 200);
+    pageView.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlControlRecord record = MakeRecord("text", c.attrs, 0, 0, c.size.width(), c.size.height());
+        XmlQText label(&pageView, &record);
+        // The same label, painted by QLabel itself: a buddy keeps it on
+        // QLabel's own painting.
+        XmlQText reference(&pageView, &record);
+        QWidget buddy(&pageView);
+        reference.setBuddy(&buddy);
+        for (XmlQText *l : { &label, &reference }) {
+            if (c.change)
+                c.change(l);
+            l->setText(QString::fromUtf8(c.text));
+        }
+        const QImage image = label.grab().toImage();
+        EXPECT_EQ(image, reference.grab().toImage());
+        // A new text is painted anew.
+        for (XmlQText *l : { &label, &reference })
+            l->setText(QString::fromUtf8(c.text) + QStringLiteral(" 7"));
+        EXPECT_EQ(label.grab().toImage(), reference.grab().toImage());
+    }
 }
 
 TEST_F(SimpleControls, LabelColourReplacesOnlyWindowText)
