@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextCharFormat>
+#include <QTextDocument>
+#include <functional>
 #include <memory>
 
 #include "FakeChannelHost.h"
@@ -227,6 +231,197 @@ TEST_F(ValueControls, EditorColoursAppliedWhenGiven)
 QImage Render(QWidget *widget)
 {
     return widget->grab().toImage();
+}
+
+// A rich-text editor whose signals and state are written down as text.
+struct WatchedRichEditor {
+    XmlControlRecord record;
+    XmlQRichTextEdit control;
+    QStringList log;
+
+    explicit WatchedRichEditor(QWidget *page, QRect rect)
+        : record(MakeRecord("richeditbox",
+                            { { "textChanged_event", "ui text" },
+                              { "selectionChanged_event", "ui selection" } },
+                            rect.x(), rect.y(), rect.width(), rect.height())),
+          control(page, &record)
+    {
+        QTextEdit *edit = control.DisplayWidget();
+        QTextDocument *doc = edit->document();
+        const auto note = [this](const QString &what) { log << what; };
+        QObject::connect(edit, &QTextEdit::textChanged, [=] { note("textChanged"); });
+        QObject::connect(edit, &QTextEdit::cursorPositionChanged,
+                         [=] { note("cursorPositionChanged"); });
+        QObject::connect(edit, &QTextEdit::selectionChanged, [=] { note("selectionChanged"); });
+        QObject::connect(edit, &QTextEdit::copyAvailable,
+                         [=](bool yes) { note(QString("copyAvailable %1").arg(yes)); });
+        QObject::connect(edit, &QTextEdit::undoAvailable,
+                         [=](bool yes) { note(QString("undoAvailable %1").arg(yes)); });
+        QObject::connect(edit, &QTextEdit::redoAvailable,
+                         [=](bool yes) { note(QString("redoAvailable %1").arg(yes)); });
+        QObject::connect(edit, &QTextEdit::currentCharFormatChanged,
+                         [=] { note("currentCharFormatChanged"); });
+        QObject::connect(doc, &QTextDocument::contentsChange, [=](int at, int removed, int added) {
+            note(QString("contentsChange %1 %2 %3").arg(at).arg(removed).arg(added));
+        });
+        QObject::connect(doc, &QTextDocument::contentsChanged, [=] { note("contentsChanged"); });
+        QObject::connect(doc, &QTextDocument::blockCountChanged,
+                         [=](int count) { note(QString("blockCountChanged %1").arg(count)); });
+        QObject::connect(doc, &QTextDocument::modificationChanged,
+                         [=](bool yes) { note(QString("modificationChanged %1").arg(yes)); });
+        QObject::connect(doc, &QTextDocument::undoCommandAdded, [=] { note("undoCommandAdded"); });
+        QObject::connect(doc, &QTextDocument::cursorPositionChanged, [=](const QTextCursor &at) {
+            note(QString("document cursorPositionChanged %1").arg(at.position()));
+        });
+    }
+
+    QString State() const
+    {
+        const QTextEdit *edit = control.DisplayWidget();
+        const auto bar = [](const QScrollBar *b) {
+            return QString("%1..%2@%3 step %4 %5")
+                    .arg(b->minimum())
+                    .arg(b->maximum())
+                    .arg(b->value())
+                    .arg(b->pageStep())
+                    .arg(b->isVisible() ? "shown" : "hidden");
+        };
+        const QTextDocument *doc = edit->document();
+        return QString("\"%1\" cursor %2/%3 | %4 | %5 | viewport %6,%7 %8x%9 | document %10x%11 "
+                       "page %12 modified %13 undo %14")
+                .arg(edit->toPlainText())
+                .arg(edit->textCursor().position())
+                .arg(edit->textCursor().anchor())
+                .arg(bar(edit->horizontalScrollBar()))
+                .arg(bar(edit->verticalScrollBar()))
+                .arg(edit->viewport()->x())
+                .arg(edit->viewport()->y())
+                .arg(edit->viewport()->width())
+                .arg(edit->viewport()->height())
+                .arg(doc->size().width())
+                .arg(doc->size().height())
+                .arg(doc->pageSize().width())
+                .arg(doc->isModified())
+                .arg(doc->isUndoAvailable());
+    }
+};
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// The refresh gives a rich-text editor its value with fewer layouts than
+// setPlainText reports on the way. It must end as setPlainText leaves it:
+// the same signals and events in the same order, text, cursor, scroll bars,
+// viewport and picture, value after value, when the user has scrolled or
+// selected, and after the editor's size or font changed.
+TEST_F(ValueControls, RichEditorShowsAValueAsSetPlainTextDoes)
+{
+    using Touch = std::function<void(QTextEdit *)>;
+    const Touch scrollDown = [](QTextEdit *e) {
+        e->verticalScrollBar()->setValue(e->verticalScrollBar()->maximum());
+    };
+    const Touch scrollRight = [](QTextEdit *e) {
+        e->horizontalScrollBar()->setValue(e->horizontalScrollBar()->maximum());
+    };
+    const Touch select = [](QTextEdit *e) {
+        QTextCursor cursor = e->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(1, QTextCursor::KeepAnchor);
+        e->setTextCursor(cursor);
+    };
+    const Touch grow = [](QTextEdit *e) { e->resize(40, 30); };
+    const Touch biggerFont = [](QTextEdit *e) {
+        QFont font = e->font();
+        font.setPixelSize(20);
+        e->setFont(font);
+    };
+    const Touch noWrap = [](QTextEdit *e) { e->setLineWrapMode(QTextEdit::NoWrap); };
+    const Touch tinyType = [](QTextEdit *e) {
+        QTextCharFormat tiny;
+        tiny.setFontPointSize(3);
+        e->setCurrentCharFormat(tiny);
+    };
+    struct Step {
+        const char *text;
+        Touch before;
+    };
+    const struct {
+        const char *name;
+        QSize size;
+        std::vector<Step> steps;
+    } cases[] = {
+        { "smaller than a line", { 26, 24 },
+          { { "1.0 km/h", {} }, { "1.5 km/h", {} }, { "2.0 km/h", {} }, { "2.5 km/h", scrollDown },
+            { "3.0 km/h", {} }, { "3.5 km/h", grow }, { "4.0 km/h", {} }, { "4.5 km/h", biggerFont },
+            { "5.0 km/h", {} }, { "5.5 km/h", {} } } },
+        { "one line", { 200, 60 },
+          { { "1.0 km/h", {} }, { "1.5 km/h", {} }, { "2.0 km/h", select }, { "2.5 km/h", {} } } },
+        { "lines coming and going", { 200, 60 },
+          { { "a", {} }, { "a\nb\nc\nd\ne\nf", {} }, { "x", {} }, { "a\nb\nc\nd\ne\nf", {} },
+            { "1\n2\n3\n4\n5\n6", scrollDown }, { "1\n2\n3\n4\n5\n6\n7\n8", scrollDown },
+            { "1\n2", {} }, { "", {} }, { "3", {} } } },
+        { "wrapping", { 60, 60 },
+          { { "word word word word word word", {} }, { "w", {} },
+            { "word word word word word word", scrollDown }, { "word word word word", scrollDown },
+            { "longwordlongwordlongword", {} }, { "longwordlongwordlongwordx", scrollRight },
+            { "y", {} } } },
+        { "not wrapping", { 30, 30 },
+          { { "1\n2\n3", {} }, { "4\n5\n6", {} }, { "7\n8\n9", scrollDown },
+            { "a b c d e f g", noWrap }, { "a b c d e f g h", {} }, { "i j k l m n o p", scrollRight },
+            { "q", {} } } },
+        // "b" fits the editor without scroll bars, and also in the viewport
+        // they leave; emptying the document hides them, so they stay hidden.
+        { "fitting either way", { 25, 40 },
+          { { "longwordlongword", {} }, { "longwordlongword", {} }, { "b", {} }, { "b", {} } } },
+        // Emptying hides only the horizontal bar. Tiny type, which the next
+        // value takes on, then makes a line lower than the emptied document:
+        // it needs no vertical bar in the taller viewport emptying leaves,
+        // though it does in the one the editor has.
+        { "lower than emptied", { 26, 24 },
+          { { "km/h km/h", {} }, { "km/h km/h", {} }, { "wwwwwwwwwwww", tinyType },
+            { "wwwwwwwwwwww", {} }, { "km/h km/h", {} } } },
+        { "empty and other scripts", { 100, 40 },
+          { { "", {} }, { "0.98 \xce\xbb", {} }, { "0.99 \xce\xbb", scrollDown }, { "", {} },
+            { "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a "
+              "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a", {} },
+            { "same", scrollDown }, { "same", {} }, { "same", {} } } },
+    };
+    pageView.resize(400, 300);
+    pageView.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect rect(QPoint(0, 0), c.size);
+        WatchedRichEditor refreshed(&pageView, rect);
+        WatchedRichEditor reference(&pageView, rect.translated(200, 0));
+        Settle();
+        for (const Step &step : c.steps) {
+            SCOPED_TRACE(step.text);
+            QList<ScriptCall> events[2];
+            for (WatchedRichEditor *editor : { &refreshed, &reference }) {
+                QTextEdit *edit = editor->control.DisplayWidget();
+                if (step.before)
+                    step.before(edit);
+                Settle();
+                editor->log.clear();
+                RequestedScriptCalls().clear();
+                if (editor == &refreshed)
+                    editor->control.ShowChannelText(step.text);
+                else
+                    edit->setPlainText(QString::fromUtf8(step.text));
+                editor->log << "returned: " + editor->State();
+                Settle();
+                events[editor == &reference] = RequestedScriptCalls();
+            }
+            EXPECT_EQ(refreshed.log, reference.log);
+            EXPECT_EQ(refreshed.State(), reference.State());
+            EXPECT_EQ(events[0], events[1]);
+            EXPECT_EQ(refreshed.control.DisplayWidget()->grab().toImage(),
+                      reference.control.DisplayWidget()->grab().toImage());
+        }
+    }
 }
 
 TEST_F(ValueControls, LcdColoursDigitsAndStartText)
