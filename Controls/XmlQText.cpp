@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextCursor>
 #include <QTextFrame>
 
 #include "ControlAttributes.h"
@@ -90,6 +91,9 @@ const QTextDocument &XmlQText::Shown(const QRect &documentRect)
         option.setAlignment(align);
         option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
         shown->setDefaultTextOption(option);
+        QTextFrameFormat frame = shown->rootFrame()->frameFormat();
+        frame.setMargin(0);
+        shown->rootFrame()->setFrameFormat(frame);
         shownFont = font();
         shownAlignment = align;
         shownWrap = wordWrap();
@@ -97,17 +101,18 @@ const QTextDocument &XmlQText::Shown(const QRect &documentRect)
         shownText.clear();
         shownWidth = -1;
     }
-    if (shownText != text() || shownWidth != documentRect.width()) {
-        // Without a page size the document is not laid out; setting the
-        // width lays the new text out once.
-        shown->setPageSize(QSizeF());
-        shown->setPlainText(text());
-        // Filling the document gives it a new root frame.
-        QTextFrameFormat frame = shown->rootFrame()->frameFormat();
-        frame.setMargin(0);
-        shown->rootFrame()->setFrameFormat(frame);
-        shown->setTextWidth(documentRect.width());
+    if (shownText != text()) {
+        // The text goes in as setPlainText puts it, without emptying the
+        // document first: one layout, and the root frame is kept.
+        QTextCursor all(shown.get());
+        all.beginEditBlock();
+        all.select(QTextCursor::Document);
+        all.insertText(text());
+        all.endEditBlock();
         shownText = text();
+    }
+    if (shownWidth != documentRect.width()) {
+        shown->setTextWidth(documentRect.width());
         shownWidth = documentRect.width();
     }
     return *shown;

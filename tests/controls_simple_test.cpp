@@ -210,10 +210,16 @@ TEST_F(SimpleControls, LabelPaintsItsTextAsQLabelDoes)
         }
         const QImage image = label.grab().toImage();
         EXPECT_EQ(image, reference.grab().toImage());
-        // A new text is painted anew.
+        // Each new text is painted anew, whatever the one before.
+        for (const QString &next : { QString::fromUtf8(c.text) + QStringLiteral(" 7"), QString(),
+                                     QStringLiteral("two\nlines"), QString::fromUtf8(c.text) }) {
+            for (XmlQText *l : { &label, &reference })
+                l->setText(next);
+            EXPECT_EQ(label.grab().toImage(), reference.grab().toImage()) << next.toStdString();
+        }
         for (XmlQText *l : { &label, &reference })
-            l->setText(QString::fromUtf8(c.text) + QStringLiteral(" 7"));
-        EXPECT_EQ(label.grab().toImage(), reference.grab().toImage());
+            l->resize(c.size + QSize(13, 5));
+        EXPECT_EQ(label.grab().toImage(), reference.grab().toImage()) << "resized";
     }
 }
 
