@@ -48,10 +48,11 @@ bool XmlQText::PaintsPlainly() const
     const Qt::TextInteractionFlags flags = textInteractionFlags();
     const bool plain = textFormat() == Qt::PlainText
             || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-    return plain && (flags & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))
-            && !(flags & (Qt::TextSelectableByKeyboard | Qt::TextEditable))
-            && !hasSelectedText() && !hasFocus() && !buddy() && pixmap(Qt::ReturnByValue).isNull()
-            && picture(Qt::ReturnByValue).isNull() && !movie() && !style()->inherits("QStyleSheetStyle");
+    return plain && (flags & Qt::TextSelectableByMouse)
+            && !(flags & (Qt::TextSelectableByKeyboard | Qt::TextEditable)) && !hasSelectedText()
+            && !hasFocus() && !buddy() && pixmap(Qt::ReturnByValue).isNull()
+            && picture(Qt::ReturnByValue).isNull() && !movie()
+            && !style()->inherits("QStyleSheetStyle");
 }
 
 QRect XmlQText::DocumentRect() const

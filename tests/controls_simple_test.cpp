@@ -223,6 +223,26 @@ TEST_F(SimpleControls, LabelPaintsItsTextAsQLabelDoes)
     }
 }
 
+// A selection and a focused label are QLabel's to paint.
+TEST_F(SimpleControls, LabelLeavesSelectionAndFocusToQLabel)
+{
+    pageView.resize(300, 100);
+    pageView.show();
+    XmlControlRecord record = MakeRecord("text", { { "caption", "select me" } }, 0, 0, 120, 30);
+    XmlQText label(&pageView, &record);
+    XmlQText reference(&pageView, &record);
+    QWidget buddy(&pageView);
+    reference.setBuddy(&buddy);
+    for (XmlQText *l : { &label, &reference })
+        l->setSelection(0, 6);
+    const QImage selected = label.grab().toImage();
+    EXPECT_EQ(selected, reference.grab().toImage());
+    for (XmlQText *l : { &label, &reference })
+        l->setSelection(0, 0);
+    EXPECT_NE(label.grab().toImage(), selected);
+    EXPECT_EQ(label.grab().toImage(), reference.grab().toImage());
+}
+
 TEST_F(SimpleControls, LabelColourReplacesOnlyWindowText)
 {
     QPalette parentColours = pageView.palette();
