@@ -1,5 +1,6 @@
 #include "DragWidget.h"
 
+#include "DesignerProfile.h"
 #include "DesignerPrompts.h"
 #include "ExportComponent.h"
 
@@ -19,34 +20,6 @@
 namespace {
 
 const char kDragFormat[] = "application/x-dnditemdata";
-
-struct PaletteIcon
-{
-    const char *resource;
-    int size;
-    QPoint position;
-    const char *tooltip;
-    const char *type;
-};
-
-const PaletteIcon kPagesmithPalette[] = {
-    { ":/icon/label.png", 20, { 16, 16 }, "Lable", "text" },
-    { ":/icon/edit.png", 32, { 52, 10 }, "TextBox", "editbox" },
-    { ":/icon/lcd.png", 32, { 10, 42 }, "LCD number", "lcd" },
-    { ":/icon/horizontal_slider.png", 32, { 52, 42 }, "Slider", "slider" },
-    { ":/icon/dial.png", 32, { 10, 84 }, "Dial", "dial" },
-    { ":/icon/gauge.png", 32, { 52, 84 }, "Gauge", "cargauge" },
-};
-
-const PaletteIcon kOlderPalette[] = {
-    { ":/icon/label.png", 20, { 16, 16 }, "Lable", "text" },
-    { ":/icon/edit.png", 32, { 52, 10 }, "TextBox", "editbox" },
-    { ":/icon/button.png", 32, { 10, 42 }, "Button", "button" },
-    { ":/icon/horizontal_slider.png", 32, { 52, 42 }, "Slider", "slider" },
-    { ":/icon/dial.png", 32, { 10, 84 }, "Dial", "dial" },
-    { ":/icon/gauge.png", 32, { 52, 84 }, "Gauge", "qmlcargauge" },
-    { ":/icon/lcd.png", 32, { 10, 126 }, "LCD number", "lcd" },
-};
 
 // Only palette icons and placed controls are taken; anything else is refused.
 bool TakesDrag(QDropEvent *event)
@@ -68,17 +41,6 @@ void AcceptDrag(QDropEvent *event, const QWidget *canvas)
     }
 }
 
-template <class F> void ForEachIcon(DesignerVariant variant, F f)
-{
-    if (variant == OlderDesigner) {
-        for (const PaletteIcon &icon : kOlderPalette)
-            f(icon);
-    } else {
-        for (const PaletteIcon &icon : kPagesmithPalette)
-            f(icon);
-    }
-}
-
 } // namespace
 
 DragWidget::DragWidget(QWidget *parent, const QString &widgetKind, QGridLayout *properties,
@@ -90,12 +52,12 @@ DragWidget::DragWidget(QWidget *parent, const QString &widgetKind, QGridLayout *
     , deleteAction(nullptr)
     , copyAction(nullptr)
     , pasteAction(nullptr)
-    , variant(designerVariant)
+    , profile(&ProfileOf(designerVariant))
 {
     if (kind == QLatin1String("drop")) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setAcceptDrops(true);
-        if (variant == PagesmithDesigner) {
+        if (profile->editing == CanvasEditing::Selection) {
             setContextMenuPolicy(Qt::CustomContextMenu);
             setFocusPolicy(Qt::ClickFocus);
             CreateCanvasMenu();
@@ -132,7 +94,7 @@ void DragWidget::CreateCanvasMenu()
 
 void DragWidget::CreatePalette()
 {
-    ForEachIcon(variant, [this](const PaletteIcon &icon) {
+    for (const PaletteIcon &icon : profile->palette) {
         auto *label = new QLabel(this);
         label->setPixmap(
             QPixmap(QString::fromLatin1(icon.resource))
@@ -141,7 +103,7 @@ void DragWidget::CreatePalette()
         label->show();
         label->setAttribute(Qt::WA_DeleteOnClose);
         label->setToolTip(QString::fromLatin1(icon.tooltip));
-    });
+    }
 }
 
 DragWidget::~DragWidget()
@@ -159,12 +121,10 @@ DragWidget::~DragWidget()
 
 QString DragWidget::TypeAt(const QPoint &labelPosition, DesignerVariant variant)
 {
-    QString type;
-    ForEachIcon(variant, [&](const PaletteIcon &icon) {
-        if (type.isEmpty() && icon.position == labelPosition)
-            type = QString::fromLatin1(icon.type);
-    });
-    return type;
+    for (const PaletteIcon &icon : ProfileOf(variant).palette)
+        if (icon.position == labelPosition)
+            return QString::fromLatin1(icon.type);
+    return QString();
 }
 
 void DragWidget::RaisePageTree()
@@ -233,7 +193,7 @@ void DragWidget::dropEvent(QDropEvent *event)
     QPoint labelPosition;
     stream >> pixmap >> hotSpot >> labelPosition;
     const QString type
-        = stream.status() == QDataStream::Ok ? TypeAt(labelPosition, variant) : QString();
+        = stream.status() == QDataStream::Ok ? TypeAt(labelPosition, profile->variant) : QString();
     if (!type.isEmpty())
         AddComponent(type, event->pos() - hotSpot);
     AcceptDrag(event, this);
@@ -241,7 +201,7 @@ void DragWidget::dropEvent(QDropEvent *event)
 
 ExportComponent *DragWidget::AddComponent(const QString &type, const QPoint &position)
 {
-    auto *component = new ExportComponent(this, type, propertyLayout, variant);
+    auto *component = new ExportComponent(this, type, propertyLayout, profile->variant);
     QPoint target = position;
     if (target.x() < 0 || target.y() < 0 || target.x() + component->width() > width()
         || target.y() + component->height() > height())
@@ -288,7 +248,7 @@ void DragWidget::OnPaste()
     QList<ExportComponent *> pasted;
     for (ExportComponent *source : copyList) {
         pastePoint += QPoint(20, 20);
-        auto *component = new ExportComponent(this, source->type, propertyLayout, variant);
+        auto *component = new ExportComponent(this, source->type, propertyLayout, profile->variant);
         if (pastePoint.x() + source->width() > width()
             || pastePoint.y() + source->height() > height()) {
             pastePoint = QPoint(1, 1);
@@ -366,7 +326,7 @@ void DragWidget::OnSelectAllShortcut()
 
 void DragWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (kind != QLatin1String("drop") || variant == OlderDesigner) {
+    if (kind != QLatin1String("drop") || profile->editing == CanvasEditing::OneAtATime) {
         QFrame::keyPressEvent(event);
         return;
     }
@@ -401,7 +361,7 @@ void DragWidget::mousePressEvent(QMouseEvent *event)
     }
     if (kind != QLatin1String("drop"))
         return;
-    if (variant == OlderDesigner) {
+    if (profile->editing == CanvasEditing::OneAtATime) {
         pressPoint = event->pos();
         RaisePageTree();
         return;
@@ -425,7 +385,7 @@ void DragWidget::MoveCanvas(const QPoint &mouse)
     const QWidget *frame = parentWidget();
     if (!frame)
         return;
-    if (variant == OlderDesigner) {
+    if (profile->editing == CanvasEditing::OneAtATime) {
         QPoint target = mapToParent(mouse) - pressPoint;
         if (0 < target.y() && target.y() + height() < frame->height())
             move(x(), target.y());

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+struct DesignerProfile;
 class ExportComponent;
 class QAction;
 class QGridLayout;
@@ -69,7 +70,7 @@ private:
     void CopyProperties(const ExportComponent *source, ExportComponent *target);
     void MoveCanvas(const QPoint &mouse);
 
-    DesignerVariant variant;
+    const DesignerProfile *profile;
 };
 
 #endif // DRAG_WIDGET_H

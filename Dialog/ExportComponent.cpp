@@ -1,5 +1,6 @@
 #include "ExportComponent.h"
 
+#include "DesignerProfile.h"
 #include "DragWidget.h"
 #include "Globals.h"
 
@@ -26,85 +27,20 @@
 
 namespace {
 
-enum ChannelKind { NoChannel, ReadWriteChannel, FixedReadChannel };
-
-struct PropertyRow
-{
-    const char *name;
-    const char *value;
-    // Items of the value cell's combo box, separated by '|'; null for a plain value.
-    const char *choices;
-};
-
-struct ControlType
-{
-    const char *type;
-    int width;
-    int height;
-    int minWidth;
-    int minHeight;
-    const char *group;
-    std::initializer_list<PropertyRow> rows;
-    ChannelKind channel;
-};
-
-const PropertyRow kRangeRows[]
-    = { { "minimum", "0", nullptr }, { "maximum", "100", nullptr }, { "stepsize", "1", nullptr } };
-
-const ControlType kPagesmithTypes[] = {
-    { "text", 150, 35, 34, 24, "Text",
-        { { "caption", "Label", nullptr }, { "style", nullptr, "normal|bold" } }, NoChannel },
-    { "editbox", 150, 35, 34, 24, nullptr, {}, ReadWriteChannel },
-    { "slider", 150, 35, 18, 28, "Slider", { kRangeRows[0], kRangeRows[1], kRangeRows[2] },
-        ReadWriteChannel },
-    { "dial", 50, 50, 50, 50, "Dial", { kRangeRows[0], kRangeRows[1], kRangeRows[2] },
-        ReadWriteChannel },
-    { "cargauge", 150, 150, 150, 0, "Car Gauge",
-        { kRangeRows[0], kRangeRows[1], kRangeRows[2], { "lowValue", "0", nullptr },
-            { "highValue", "100", nullptr } },
-        FixedReadChannel },
-    { "lcd", 64, 64, 64, 23, nullptr, {}, FixedReadChannel },
-};
-
-const ControlType kOlderTypes[] = {
-    { "text", 150, 35, 34, 24, "Text",
-        { { "caption", "Label", nullptr }, { "style", nullptr, "normal|bold" } }, NoChannel },
-    { "editbox", 150, 35, 34, 24, nullptr, {}, ReadWriteChannel },
-    { "button", 150, 35, 34, 24, "Button",
-        { { "caption", "Button", nullptr }, { "style", nullptr, "normal|bold" } }, NoChannel },
-    { "slider", 150, 35, 18, 28, "Slider", { kRangeRows[0], kRangeRows[1], kRangeRows[2] },
-        ReadWriteChannel },
-    { "dial", 50, 50, 50, 50, "Dial", { kRangeRows[0], kRangeRows[1], kRangeRows[2] },
-        ReadWriteChannel },
-    { "qmlcargauge", 150, 150, 150, 0, "Gauge",
-        { { "style", nullptr, "full|segment" }, { "lowValueColor", "0066FF", nullptr },
-            { "highValueColor", "cc0000", nullptr }, { "caption", "Km/h", nullptr },
-            { "numberSize", "8", nullptr }, { "digitalSize", "15", nullptr },
-            { "unitSize", "12", nullptr }, { "minimum", "0", nullptr },
-            { "maximum", "220", nullptr }, { "lowValue", "20", nullptr },
-            { "highValue", "180", nullptr }, { "subDivs", "10", nullptr },
-            { "indicatorWidth", "10", nullptr } },
-        FixedReadChannel },
-    { "lcd", 64, 64, 64, 23, nullptr, {}, FixedReadChannel },
-};
-
-const ControlType *FindType(const QString &type, DesignerVariant variant)
-{
-    if (variant == OlderDesigner) {
-        for (const ControlType &entry : kOlderTypes)
-            if (type == QLatin1String(entry.type))
-                return &entry;
-        return nullptr;
-    }
-    for (const ControlType &entry : kPagesmithTypes)
-        if (type == QLatin1String(entry.type))
-            return &entry;
-    return nullptr;
-}
-
 bool IsGauge(const QString &type)
 {
     return type == QLatin1String("cargauge") || type == QLatin1String("qmlcargauge");
+}
+
+// Whether the row of a control of this type holds a colour.
+bool IsColourRow(const DesignerControlType *controlType, const QString &name)
+{
+    if (!controlType)
+        return false;
+    for (const DesignerPropertyRow &row : controlType->rows)
+        if (row.colour && name == QLatin1String(row.name))
+            return true;
+    return false;
 }
 
 // Black text whatever the state, on a disabled or enabled line edit.
@@ -304,7 +240,7 @@ ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
     , propertyLayout(properties)
     , editor(nullptr)
     , editedItem(nullptr)
-    , variant(designerVariant)
+    , profile(&ProfileOf(designerVariant))
     , preview(nullptr)
     , grip(nullptr)
     , tree(nullptr)
@@ -314,7 +250,7 @@ ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
 {
     setAutoFillBackground(true);
     setWindowFlags(windowFlags() | Qt::SubWindow);
-    if (variant == PagesmithDesigner) {
+    if (profile->editing == CanvasEditing::Selection) {
         setFocusPolicy(Qt::ClickFocus);
     } else {
         setContextMenuPolicy(Qt::CustomContextMenu);
@@ -331,7 +267,7 @@ ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
     selectionFrame = new QFrame(this);
     selectionFrame->setStyleSheet(QStringLiteral("border: 2px dashed blue"));
     layout->addWidget(selectionFrame, 0, 0);
-    if (variant == OlderDesigner || selection == Unselected)
+    if (profile->editing == CanvasEditing::OneAtATime || selection == Unselected)
         selectionFrame->hide();
     else
         SelectAlone();
@@ -342,7 +278,7 @@ ExportComponent::ExportComponent(QWidget *canvas, const QString &componentType,
 
 void ExportComponent::CreatePreview()
 {
-    const ControlType *controlType = FindType(type, variant);
+    const DesignerControlType *controlType = profile->FindType(type);
     if (!controlType)
         return;
     resize(controlType->width, controlType->height);
@@ -474,12 +410,12 @@ void ExportComponent::TakeRows()
         { QStringLiteral("Width"), QString::number(rect.width()), true, {} },
         { QStringLiteral("Height"), QString::number(rect.height()), true, {} },
     };
-    const ControlType *controlType = FindType(type, variant);
+    const DesignerControlType *controlType = profile->FindType(type);
     if (!controlType)
         return;
     if (controlType->group) {
         rows.group = controlType->group;
-        for (const PropertyRow &row : controlType->rows) {
+        for (const DesignerPropertyRow &row : controlType->rows) {
             if (row.choices) {
                 PropertyRows::Row choiceRow { QString::fromLatin1(row.name), QString(), false, {} };
                 choiceRow.combo.Fill(QString::fromLatin1(row.choices).split(QLatin1Char('|')));
@@ -572,7 +508,7 @@ void ExportComponent::BuildTree(Placement placement) const
     }
     if (placement == OnTop)
         tree->raise();
-    if (variant == PagesmithDesigner)
+    if (profile->treeTracksMouse)
         tree->setMouseTracking(true);
     connect(tree, &QTreeWidget::itemClicked, self, &ExportComponent::OnItemClicked);
     connect(tree, &QTreeWidget::itemChanged, self, &ExportComponent::OnItemChanged);
@@ -796,12 +732,10 @@ void ExportComponent::OnItemClicked(QTreeWidgetItem *item, int column)
     editor = new QLineEdit;
     editor->setFixedHeight(20);
     const QString name = item->text(0);
-    const bool plainText = name == QLatin1String("caption")
-        || (variant == OlderDesigner
-            && (name == QLatin1String("lowValueColor") || name == QLatin1String("highValueColor")));
-    if (!plainText)
+    const bool colour = IsColourRow(profile->FindType(type), name);
+    if (name != QLatin1String("caption") && !colour)
         editor->setValidator(new QIntValidator(0, 9999, editor));
-    if (variant == OlderDesigner && name.endsWith(QLatin1String("ValueColor"))) {
+    if (colour) {
         editor->setInputMask(QStringLiteral("Hhhhhh"));
         editor->setMaxLength(8);
     }
@@ -814,7 +748,7 @@ void ExportComponent::OnItemClicked(QTreeWidgetItem *item, int column)
         CloseEditor();
         return;
     }
-    if (variant == PagesmithDesigner)
+    if (profile->emptyEditorClosesOnFocusOut)
         editor->installEventFilter(this);
     connect(editor, &QLineEdit::editingFinished, this, &ExportComponent::OnEditingFinished);
 }
@@ -846,7 +780,7 @@ bool ExportComponent::eventFilter(QObject *watched, QEvent *event)
 
 bool ExportComponent::Accepts(const QString &row, int value) const
 {
-    const ControlType *controlType = FindType(type, variant);
+    const DesignerControlType *controlType = profile->FindType(type);
     const QWidget *canvas = parentWidget();
     const int canvasWidth = canvas ? canvas->width() : 0;
     const int canvasHeight = canvas ? canvas->height() : 0;
@@ -896,8 +830,8 @@ void ExportComponent::OnRowChanged(const QString &name, const QString &value)
         || name == QLatin1String("stepsize")) {
         ApplyRange();
     } else if (name == QLatin1String("caption")) {
-        if (type == QLatin1String("text")
-            || (variant == OlderDesigner && type == QLatin1String("button")))
+        // A button of a designer without buttons has no preview.
+        if (type == QLatin1String("text") || type == QLatin1String("button"))
             if (auto *edit = qobject_cast<QLineEdit *>(preview))
                 edit->setText(value);
     }
@@ -931,7 +865,7 @@ void ExportComponent::ApplyRange()
 
 void ExportComponent::mousePressEvent(QMouseEvent *event)
 {
-    if (variant == OlderDesigner) {
+    if (profile->editing == CanvasEditing::OneAtATime) {
         pressPoint = event->pos();
         CloseEditor();
         return;
@@ -958,7 +892,7 @@ void ExportComponent::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    if (variant == OlderDesigner) {
+    if (profile->editing == CanvasEditing::OneAtATime) {
         MoveAlone(event->pos());
         return;
     }
@@ -1008,7 +942,7 @@ void ExportComponent::MoveAlone(const QPoint &mouse)
 
 void ExportComponent::mouseReleaseEvent(QMouseEvent *)
 {
-    if (variant == OlderDesigner) {
+    if (profile->editing == CanvasEditing::OneAtATime) {
         RaiseTree();
         SyncPositionRows();
         return;

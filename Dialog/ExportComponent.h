@@ -15,6 +15,7 @@
 
 #include <memory>
 
+struct DesignerProfile;
 class DragWidget;
 class QComboBox;
 class QFrame;
@@ -156,7 +157,7 @@ private:
     void MoveSelection(const QPoint &offset);
     void MoveAlone(const QPoint &mouse);
 
-    DesignerVariant variant;
+    const DesignerProfile *profile;
     QWidget *preview;
     QSizeGrip *grip;
     mutable QPointer<QTreeWidget> tree;

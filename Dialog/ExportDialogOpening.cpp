@@ -1,22 +1,19 @@
 #include "ExportDialogOpening.h"
 
 #include "CExportDialog.h"
+#include "DesignerProfile.h"
 #include "DesignerPrompts.h"
 #include "Globals.h"
 
 void AskAndOpenDesigner(DesignerVariant variant)
 {
-    QString choice;
-    if (variant == OlderDesigner) {
-        choice = DesignerPrompts::AskCentred(QStringLiteral("Export to XML files"),
-            QStringLiteral("Select a mode for Android UI") + QString(31, QLatin1Char(' ')),
-            { QStringLiteral("Portrait"), QStringLiteral("Landscape") });
+    const DesignerProfile &profile = ProfileOf(variant);
+    QString choice = DesignerPrompts::AskCentred(QStringLiteral("Export to XML files"),
+        QString::fromLatin1(profile.question) + QString(profile.questionPadding, QLatin1Char(' ')),
+        { QString::fromLatin1(profile.answers[0]), QString::fromLatin1(profile.answers[1]) });
+    // The designer keeps a mode as it names its canvases' orientation.
+    if (profile.choice == DesignerChoice::Mode)
         choice = choice.toLower();
-    } else {
-        choice = DesignerPrompts::AskCentred(QStringLiteral("Export to XML files"),
-            QStringLiteral("Select an aspect ratio for Android UI") + QString(23, QLatin1Char(' ')),
-            { QStringLiteral("Aspect ratio 1.5"), QStringLiteral("Aspect ratio 1.777") });
-    }
     if (choice.isEmpty())
         return;
     OpenDesignerDialog(choice, variant);

@@ -116,9 +116,11 @@ kv_module(kv_dialog OBJECT
 # links its own copy of the objects (and of their state).
 kv_module(kv_designer_widgets OBJECT
     SOURCES Dialog/DesignerPrompts.cpp Dialog/DesignerPrompts.h Dialog/DesignerVariant.h
+            Dialog/DesignerProfile.cpp Dialog/DesignerProfile.h
             Dialog/DesignerHostDialog.h Dialog/DragWidget.cpp Dialog/DragWidget.h
             Dialog/ExportComponent.cpp Dialog/ExportComponent.h
-            Dialog/ExportWidget.cpp Dialog/ExportWidget.h Dialog/StagedFiles.cpp Dialog/StagedFiles.h
+            Dialog/ExportWidget.cpp Dialog/ExportWidget.h
+            Dialog/StagedFiles.cpp Dialog/StagedFiles.h
     PUBLIC_INCLUDE Dialog
     LINK kv_control_types kv_frame_common kv_layout kvqtwinmigrate kvwin32 ${KV_QT} Qt5::Xml)
 

@@ -1,5 +1,6 @@
 #include "CExportDialog.h"
 
+#include "DesignerProfile.h"
 #include "ExportWidget.h"
 #include "QWinWidget.h"
 
@@ -30,10 +31,8 @@ BOOL CExportDialog::OnInitDialog()
     window.owner = this;
     ModifyStyleEx(0, WS_EX_DLGMODALFRAME);
     SetWindowText("Android User Interface");
-    if (variant == OlderDesigner)
-        SetWindowPos(nullptr, 0, 0, 1190, 600, SWP_NOZORDER);
-    else
-        SetWindowPos(nullptr, 0, 0, 1170, 670, SWP_NOZORDER);
+    const DesignerProfile &profile = ProfileOf(variant);
+    SetWindowPos(nullptr, 0, 0, profile.windowWidth, profile.windowHeight, SWP_NOZORDER);
     winWidget = new QWinWidget(this);
     exportWidget = new ExportWidget(text, winWidget, this, variant);
     winWidget->adjustSize();
