@@ -1,6 +1,8 @@
 // The whole designer inside its dialog: the page navigator with the Import
 // and Export buttons, the palette beside the canvas frame, and the property
-// pane. It owns the pages: one section, and per page its canvases.
+// pane. It owns the pages: one section, and per page its canvases. The
+// buttons run PageImportApplier and PageExportWriter; where the variants'
+// designers differ, the widget reads its DesignerProfile.
 #ifndef EXPORT_WIDGET_H
 #define EXPORT_WIDGET_H
 
@@ -12,17 +14,12 @@
 #include <QWidget>
 
 class DesignerHostDialog;
+struct DesignerProfile;
 class DragWidget;
-class ExportComponent;
-struct ImportPage;
-struct XmlPage;
 class QFrame;
 class QGridLayout;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QXmlStreamWriter;
-class StagedFiles;
-struct XmlControlRecord;
 
 class ExportWidget : public QWidget
 {
@@ -43,6 +40,8 @@ public:
     void RemovePage(QTreeWidgetItem *pageItem);
     QTreeWidgetItem *SectionItem() const;
     DesignerVariant Variant() const { return variant; }
+    // What the variant's designer does differently.
+    const DesignerProfile &Profile() const { return *profile; }
     // The older designer's mode: "portrait" or "landscape".
     const QString &Mode() const { return aspectRatio; }
     // Deletes the canvases and the panes, before the dialog goes.
@@ -68,35 +67,22 @@ public slots:
     void OnClickImport();
 
 private:
+    // The import rebuilds the pages as the widget makes them.
+    friend class PageImportApplier;
+
     void CreateNavigatorPane(QFrame *pane);
     void CreateCanvasPane(QFrame *pane);
     void CreatePropertyPane(QFrame *pane);
-    QTreeWidgetItem *NewPageItem(const QString &name);
+    // A page item under parent (none: alone), with its orientations' items.
+    QTreeWidgetItem *NewPageItem(const QString &name, QTreeWidgetItem *parent);
+    // Appends a new page's canvases, hidden.
+    void AppendPageCanvases();
     DragWidget *NewCanvas(const QString &orientation);
     int CanvasIndex(QTreeWidgetItem *item) const;
     void RaisePageTree();
 
-    // Export steps.
-    bool HasDuplicatePage();
-    QString PrepareTargetFolder(const QString &chosen, const QString &modelId, StagedFiles &files);
-    bool WriteTopFile(
-        StagedFiles &files, const QString &path, const QString &mode, const QString &modelId);
-    bool WritePageFile(StagedFiles &files, const QString &path, DragWidget *canvas, int *nextId);
-    void WriteControl(QXmlStreamWriter &xml, ExportComponent *component, int id);
-    void WriteOlderControl(QXmlStreamWriter &xml, ExportComponent *component, int id);
-    bool WriteOlderFiles(StagedFiles &files, const QString &folder, const QString &modelId);
-    void ReportWriteError(const QString &path);
-
-    // Import steps.
-    void ClearDesign();
-    void ImportPages(const QList<ImportPage> &pages, const QString &mode);
-    void ImportOlderPages(const QList<XmlPage> &pages);
-    void PlaceControls(DragWidget *canvas, const QList<XmlControlRecord> &records);
-    void ApplyAttrs(ExportComponent *component, const XmlControlRecord &record);
-    void ApplyOlderAttrs(ExportComponent *component, const XmlControlRecord &record);
-    void ShowFirstCanvas();
-
     DesignerVariant variant;
+    const DesignerProfile *profile;
 };
 
 #endif // EXPORT_WIDGET_H

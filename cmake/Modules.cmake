@@ -120,6 +120,8 @@ kv_module(kv_designer_widgets OBJECT
             Dialog/DesignerHostDialog.h Dialog/DragWidget.cpp Dialog/DragWidget.h
             Dialog/ExportComponent.cpp Dialog/ExportComponent.h
             Dialog/ExportWidget.cpp Dialog/ExportWidget.h
+            Dialog/PageExportWriter.cpp Dialog/PageExportWriter.h
+            Dialog/PageImportApplier.cpp Dialog/PageImportApplier.h
             Dialog/StagedFiles.cpp Dialog/StagedFiles.h
     PUBLIC_INCLUDE Dialog
     LINK kv_control_types kv_frame_common kv_layout kvqtwinmigrate kvwin32 ${KV_QT} Qt5::Xml)
