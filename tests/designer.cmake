@@ -1,5 +1,6 @@
 # The page designer: canvases, placed controls and their property trees, the
-# designer window, export and import, and the older designer's differences.
+# designer window, export and import, the older designer's differences, and both
+# designers side by side where they differ.
 set(KV_DESIGNER_TEST_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # The designer's widgets, its dialog and the frame's shared code come from
@@ -11,7 +12,7 @@ target_include_directories(kv_designer_testkit PUBLIC ${KV_DESIGNER_TEST_DIR})
 target_link_libraries(kv_designer_testkit PUBLIC kv_dialogs_frame kv_test_support)
 
 foreach(_test designer_canvas_test designer_files_test designer_window_test designer_older_test
-        designer_export_test)
+        designer_export_test designer_variants_test)
     kv_add_test(${_test}
         SOURCES ${KV_DESIGNER_TEST_DIR}/${_test}.cpp
         LIBS kv_designer_testkit

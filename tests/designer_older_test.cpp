@@ -264,6 +264,10 @@ TEST_F(OlderTest, GaugeRowsAreTakenAsTypedAndColoursAreMasked)
     EXPECT_EQ(gauge->Value(QStringLiteral("lowValue")), QStringLiteral("500"));
     EditRow(gauge, QStringLiteral("minimum"), QStringLiteral("40"));
     EXPECT_EQ(gauge->Value(QStringLiteral("lowValue")), QStringLiteral("500"));
+    emit gauge->Tree()->itemClicked(gauge->Row(QStringLiteral("lowValueColor")), 1);
+    ASSERT_NE(gauge->editor, nullptr);
+    EXPECT_EQ(gauge->editor->inputMask(), QStringLiteral("Hhhhhh"));
+    EXPECT_EQ(gauge->editor->validator(), nullptr);
     emit gauge->Tree()->itemClicked(gauge->Row(QStringLiteral("highValueColor")), 1);
     ASSERT_NE(gauge->editor, nullptr);
     EXPECT_EQ(gauge->editor->inputMask(), QStringLiteral("Hhhhhh"));
