@@ -9,8 +9,8 @@ namespace {
 int FarEdge(int start, int extent)
 {
     const qint64 edge = qint64(start) + extent - 1;
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), edge,
-                              std::numeric_limits<int>::max()));
+    return int(
+        qBound<qint64>(std::numeric_limits<int>::min(), edge, std::numeric_limits<int>::max()));
 }
 
 } // namespace

@@ -33,8 +33,7 @@ bool ReadCaption(const XmlAttr &attr, QString *caption);
 bool ReadBold(const XmlAttr &attr, QWidget *widget);
 
 // "txtColor" and "bkgColor"; Colour is QColor or std::optional<QColor>.
-template <typename Colour>
-bool ReadColours(const XmlAttr &attr, Colour *text, Colour *background)
+template <typename Colour> bool ReadColours(const XmlAttr &attr, Colour *text, Colour *background)
 {
     if (attr.name == "txtColor")
         *text = XmlAttrValue::ToColour(attr.value);
@@ -47,8 +46,7 @@ bool ReadColours(const XmlAttr &attr, Colour *text, Colour *background)
 
 // "style" "horizontal" or "vertical" set on a widget with an orientation;
 // any other style is read and ignored.
-template <typename Widget>
-bool ReadOrientation(const XmlAttr &attr, Widget *widget)
+template <typename Widget> bool ReadOrientation(const XmlAttr &attr, Widget *widget)
 {
     if (attr.name != "style")
         return false;

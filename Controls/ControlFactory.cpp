@@ -8,13 +8,13 @@ namespace {
 
 typedef XmlControl *(*ControlMaker)(QWidget *, XmlControlRecord *);
 
-template <class T>
-XmlControl *Make(QWidget *pageView, XmlControlRecord *record)
+template <class T> XmlControl *Make(QWidget *pageView, XmlControlRecord *record)
 {
     return new T(pageView, record);
 }
 
-struct ControlType {
+struct ControlType
+{
     const char *type;
     ControlMaker make;
     bool refreshed;
@@ -22,7 +22,7 @@ struct ControlType {
 
 #define KV_REFRESHED_Refreshed true
 #define KV_REFRESHED_NotRefreshed false
-#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, family, generic, designer)            \
+#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, family, generic, designer)              \
     { typeString, Make<ControlClass>, KV_REFRESHED_##refresh },
 
 const ControlType kControlTypes[] = {
@@ -44,8 +44,8 @@ const ControlType *FindType(const QByteArray &type)
 
 } // namespace
 
-XmlControl *CreateControl(QWidget *pageView, XmlControlRecord *record,
-                          KVChannelRecord **channelInfo)
+XmlControl *CreateControl(
+    QWidget *pageView, XmlControlRecord *record, KVChannelRecord **channelInfo)
 {
     if (channelInfo)
         *channelInfo = nullptr;

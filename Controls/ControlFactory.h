@@ -12,8 +12,8 @@ struct KVChannelRecord;
 // pageView as its parent; null for any other type. channelInfo (when not
 // null) receives the control's channel information for the types that bind
 // "read_channel", and null for every other type.
-XmlControl *CreateControl(QWidget *pageView, XmlControlRecord *record,
-                          KVChannelRecord **channelInfo);
+XmlControl *CreateControl(
+    QWidget *pageView, XmlControlRecord *record, KVChannelRecord **channelInfo);
 
 // Whether the panel's refresh shows channel values in controls of the type
 // (compared exactly).

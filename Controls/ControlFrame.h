@@ -8,7 +8,8 @@
 #include "KVFaces.h"
 #include "windows.h"
 
-class ControlFrame {
+class ControlFrame
+{
 public:
     // Queues the script function module.function behind the running call.
     virtual void RunScriptFunction(const char *module, const char *function) = 0;

@@ -21,33 +21,30 @@ void ConnectEvent(Sender *sender, Signal signal, Control *control, Slot slot, co
 
 // The button's clicked, pressed and released to its own OnClick, OnPress and
 // OnRelease.
-template <class Button>
-void ConnectButton(Button *button)
+template <class Button> void ConnectButton(Button *button)
 {
     ConnectEvent(button, &QAbstractButton::clicked, button, &Button::OnClick, "clicked_event");
     ConnectEvent(button, &QAbstractButton::pressed, button, &Button::OnPress, "pressed_event");
-    ConnectEvent(button, &QAbstractButton::released, button, &Button::OnRelease,
-                 "released_event");
+    ConnectEvent(button, &QAbstractButton::released, button, &Button::OnRelease, "released_event");
 }
 
 // The slider's value, press, move, release, range and action signals to the
 // control's OnValueChange, OnSliderPress, OnSliderMove, OnSliderRelease,
 // OnRangeChange and OnActionTrigger.
-template <class Control>
-void ConnectSlider(QAbstractSlider *slider, Control *control)
+template <class Control> void ConnectSlider(QAbstractSlider *slider, Control *control)
 {
     ConnectEvent(slider, &QAbstractSlider::valueChanged, control, &Control::OnValueChange,
-                 "valueChanged_event");
+        "valueChanged_event");
     ConnectEvent(slider, &QAbstractSlider::sliderPressed, control, &Control::OnSliderPress,
-                 "sliderPressed_event");
+        "sliderPressed_event");
     ConnectEvent(slider, &QAbstractSlider::sliderMoved, control, &Control::OnSliderMove,
-                 "sliderMoved_event");
+        "sliderMoved_event");
     ConnectEvent(slider, &QAbstractSlider::sliderReleased, control, &Control::OnSliderRelease,
-                 "sliderReleased_event");
+        "sliderReleased_event");
     ConnectEvent(slider, &QAbstractSlider::rangeChanged, control, &Control::OnRangeChange,
-                 "rangeChanged_event");
+        "rangeChanged_event");
     ConnectEvent(slider, &QAbstractSlider::actionTriggered, control, &Control::OnActionTrigger,
-                 "actionTriggered_event");
+        "actionTriggered_event");
 }
 
 } // namespace ControlSignals

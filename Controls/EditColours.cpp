@@ -5,7 +5,7 @@
 namespace EditColours {
 
 void Apply(QWidget *widget, QPalette::ColorRole textRole, const std::optional<QColor> &text,
-           QPalette::ColorRole backgroundRole, const std::optional<QColor> &background)
+    QPalette::ColorRole backgroundRole, const std::optional<QColor> &background)
 {
     if (!text && !background)
         return;
@@ -18,8 +18,8 @@ void Apply(QWidget *widget, QPalette::ColorRole textRole, const std::optional<QC
     widget->setPalette(colours);
 }
 
-void Apply(QWidget *editor, const std::optional<QColor> &text,
-           const std::optional<QColor> &background)
+void Apply(
+    QWidget *editor, const std::optional<QColor> &text, const std::optional<QColor> &background)
 {
     Apply(editor, QPalette::Text, text, QPalette::Base, background);
 }

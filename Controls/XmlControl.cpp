@@ -8,7 +8,10 @@
 
 #include "ControlFrame.h"
 
-XmlControl::XmlControl(XmlControlRecord *record) : record(record) { }
+XmlControl::XmlControl(XmlControlRecord *record)
+    : record(record)
+{
+}
 
 XmlControl::~XmlControl() = default;
 

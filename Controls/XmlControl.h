@@ -13,7 +13,8 @@
 struct KVChannelRecord;
 class QWidget;
 
-class XmlControl {
+class XmlControl
+{
 public:
     explicit XmlControl(XmlControlRecord *record);
     virtual ~XmlControl();

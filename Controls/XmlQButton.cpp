@@ -4,7 +4,8 @@
 #include "ControlSignals.h"
 
 XmlQButton::XmlQButton(QWidget *parent, XmlControlRecord *record)
-    : QPushButton(parent), XmlControl(record)
+    : QPushButton(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));

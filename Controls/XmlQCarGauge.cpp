@@ -30,13 +30,14 @@ QRect Inset(int inset, int w, int h)
 } // namespace
 
 XmlQCarGauge::XmlQCarGauge(QWidget *parent, XmlControlRecord *record)
-    : QWidget(parent), XmlControl(record)
+    : QWidget(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     if (record->width < 10)
         record->width = 10;
-    setGeometry(ControlAttributes::SaturatedRect(record->x, record->y, record->width,
-                                                 record->width));
+    setGeometry(
+        ControlAttributes::SaturatedRect(record->x, record->y, record->width, record->width));
 }
 
 XmlQCarGauge::~XmlQCarGauge() = default;
@@ -140,22 +141,22 @@ void XmlQCarGauge::PaintFace(QPainter &painter, QPen &pen, const Frame &f) const
 bool XmlQCarGauge::FaceKey::operator==(const FaceKey &other) const
 {
     return size == other.size && pixelRatio == other.pixelRatio && dpiX == other.dpiX
-            && dpiY == other.dpiY && minimum == other.minimum && maximum == other.maximum
-            && divisions == other.divisions && lowValue == other.lowValue
-            && highValue == other.highValue;
+        && dpiY == other.dpiY && minimum == other.minimum && maximum == other.maximum
+        && divisions == other.divisions && lowValue == other.lowValue
+        && highValue == other.highValue;
 }
 
 // The image takes the widget's resolution, so that the labels' point sizes
 // come out in the same pixels as on the widget.
 const QImage &XmlQCarGauge::Face(const Frame &f)
 {
-    const FaceKey key { QSize(f.w, f.h), devicePixelRatioF(), logicalDpiX(), logicalDpiY(),
-                        minimum, maximum, divisions, lowValue, highValue };
+    const FaceKey key { QSize(f.w, f.h), devicePixelRatioF(), logicalDpiX(), logicalDpiY(), minimum,
+        maximum, divisions, lowValue, highValue };
     if (!face.isNull() && key == faceKey)
         return face;
     faceKey = key;
     face = QImage(QSize(qCeil(f.w * key.pixelRatio), qCeil(f.h * key.pixelRatio)),
-                  QImage::Format_ARGB32_Premultiplied);
+        QImage::Format_ARGB32_Premultiplied);
     face.setDevicePixelRatio(key.pixelRatio);
     face.setDotsPerMeterX(qRound(key.dpiX / 0.0254));
     face.setDotsPerMeterY(qRound(key.dpiY / 0.0254));
@@ -198,8 +199,8 @@ void XmlQCarGauge::PaintHighZone(QPainter &painter, QPen &pen, const Frame &f) c
     BeginStep(painter, pen, 8, QColor(204, 0, 0));
     if (highValue == 0 || f.span == 0)
         return;
-    const int start =
-        ValueScale::Truncate(kScaleStart - (highValue - minimum) / f.span * (-f.sweep) - 16);
+    const int start
+        = ValueScale::Truncate(kScaleStart - (highValue - minimum) / f.span * (-f.sweep) - 16);
     const int length = ValueScale::Truncate((maximum - highValue) / f.span * f.sweep + 32);
     painter.drawArc(Inset(30, f.w, f.h), start, length);
 }
@@ -277,7 +278,7 @@ void XmlQCarGauge::PaintTexts(QPainter &painter, QPen &pen, const Frame &f) cons
 {
     BeginStep(painter, pen, 3, Qt::white);
     painter.setFont(GaugeFont(15));
-    painter.drawText(QRect(0, f.h - 70, f.w, 20), Qt::AlignCenter,
-                     QString::number(currentValue, 'g', 6));
+    painter.drawText(
+        QRect(0, f.h - 70, f.w, 20), Qt::AlignCenter, QString::number(currentValue, 'g', 6));
     painter.drawText(QRect(0, f.h - 40, f.w, 20), Qt::AlignCenter, caption);
 }

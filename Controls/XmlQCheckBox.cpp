@@ -4,13 +4,14 @@
 #include "ControlSignals.h"
 
 XmlQCheckBox::XmlQCheckBox(QWidget *parent, XmlControlRecord *record)
-    : QCheckBox(parent), XmlControl(record)
+    : QCheckBox(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));
     setText(caption);
-    ControlSignals::ConnectEvent(this, &QCheckBox::stateChanged, this, &XmlQCheckBox::OnStateChange,
-                                 "stateChanged_event");
+    ControlSignals::ConnectEvent(
+        this, &QCheckBox::stateChanged, this, &XmlQCheckBox::OnStateChange, "stateChanged_event");
     ControlSignals::ConnectButton(this);
 }
 

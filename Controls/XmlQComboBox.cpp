@@ -4,18 +4,19 @@
 #include "ControlSignals.h"
 
 XmlQComboBox::XmlQComboBox(QWidget *parent, XmlControlRecord *record)
-    : QComboBox(parent), XmlControl(record)
+    : QComboBox(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));
     if (!items.isEmpty())
         addItems(items);
     ControlSignals::ConnectEvent(this, QOverload<int>::of(&QComboBox::activated), this,
-                                 &XmlQComboBox::OnActivate, "activated_event");
+        &XmlQComboBox::OnActivate, "activated_event");
     ControlSignals::ConnectEvent(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                                 &XmlQComboBox::OnCurrentIndexChange, "currentIndexChanged_event");
+        &XmlQComboBox::OnCurrentIndexChange, "currentIndexChanged_event");
     ControlSignals::ConnectEvent(this, QOverload<int>::of(&QComboBox::highlighted), this,
-                                 &XmlQComboBox::OnHighlight, "highlighted_event");
+        &XmlQComboBox::OnHighlight, "highlighted_event");
 }
 
 XmlQComboBox::~XmlQComboBox() = default;

@@ -5,7 +5,9 @@
 #include "ValueScale.h"
 
 XmlQDial::XmlQDial(QWidget *parent, XmlControlRecord *record)
-    : QDial(nullptr), XmlControl(record), displayWidget(new QDial(parent))
+    : QDial(nullptr)
+    , XmlControl(record)
+    , displayWidget(new QDial(parent))
 {
     ReadAttributes();
     displayWidget->setGeometry(ControlAttributes::Geometry(record));

@@ -5,7 +5,9 @@
 #include "EditColours.h"
 
 XmlQEdit::XmlQEdit(QWidget *parent, XmlControlRecord *record)
-    : QLineEdit(nullptr), XmlControl(record), displayWidget(new QLineEdit(parent))
+    : QLineEdit(nullptr)
+    , XmlControl(record)
+    , displayWidget(new QLineEdit(parent))
 {
     ReadAttributes();
     displayWidget->setGeometry(ControlAttributes::Geometry(record));
@@ -13,18 +15,18 @@ XmlQEdit::XmlQEdit(QWidget *parent, XmlControlRecord *record)
     displayWidget->setAlignment(Qt::AlignRight);
 
     using ControlSignals::ConnectEvent;
-    ConnectEvent(displayWidget, &QLineEdit::textChanged, this, &XmlQEdit::OnTextChange,
-                 "textChanged_event");
-    ConnectEvent(displayWidget, &QLineEdit::textEdited, this, &XmlQEdit::OnTextEdit,
-                 "textEdited_event");
+    ConnectEvent(
+        displayWidget, &QLineEdit::textChanged, this, &XmlQEdit::OnTextChange, "textChanged_event");
+    ConnectEvent(
+        displayWidget, &QLineEdit::textEdited, this, &XmlQEdit::OnTextEdit, "textEdited_event");
     ConnectEvent(displayWidget, &QLineEdit::cursorPositionChanged, this,
-                 &XmlQEdit::OnCursorPositionChange, "cursorPositionChanged_event");
+        &XmlQEdit::OnCursorPositionChange, "cursorPositionChanged_event");
     ConnectEvent(displayWidget, &QLineEdit::returnPressed, this, &XmlQEdit::OnReturnPress,
-                 "returnPressed_event");
+        "returnPressed_event");
     ConnectEvent(displayWidget, &QLineEdit::editingFinished, this, &XmlQEdit::OnEditingFinish,
-                 "editingFinished_event");
+        "editingFinished_event");
     ConnectEvent(displayWidget, &QLineEdit::selectionChanged, this, &XmlQEdit::OnSelectionChange,
-                 "selectionChanged_event");
+        "selectionChanged_event");
 }
 
 XmlQEdit::~XmlQEdit() = default;

@@ -4,7 +4,8 @@
 #include "ValueScale.h"
 
 XmlQGauge::XmlQGauge(QWidget *parent, XmlControlRecord *record)
-    : QtSvgDialGauge(parent), XmlControl(record)
+    : QtSvgDialGauge(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));

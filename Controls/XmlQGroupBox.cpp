@@ -3,7 +3,8 @@
 #include "ControlAttributes.h"
 
 XmlQGroupBox::XmlQGroupBox(QWidget *parent, XmlControlRecord *record)
-    : QGroupBox(parent), XmlControl(record)
+    : QGroupBox(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));

@@ -32,7 +32,9 @@ QPalette DisplayPalette(const QColor &text, const QColor &background)
 } // namespace
 
 XmlQLCD::XmlQLCD(QWidget *parent, XmlControlRecord *record)
-    : QLCDNumber(nullptr), XmlControl(record), displayWidget(new QLCDNumber(parent))
+    : QLCDNumber(nullptr)
+    , XmlControl(record)
+    , displayWidget(new QLCDNumber(parent))
 {
     ReadAttributes();
     const QPalette colours = DisplayPalette(txtColor, bkgColor);
@@ -44,8 +46,8 @@ XmlQLCD::XmlQLCD(QWidget *parent, XmlControlRecord *record)
     displayWidget->setPalette(colours);
     displayWidget->display(QStringLiteral("0.000"));
 
-    ControlSignals::ConnectEvent(displayWidget, &QLCDNumber::overflow, this, &XmlQLCD::OnOverflow,
-                                 "overflow_event");
+    ControlSignals::ConnectEvent(
+        displayWidget, &QLCDNumber::overflow, this, &XmlQLCD::OnOverflow, "overflow_event");
 }
 
 XmlQLCD::~XmlQLCD() = default;

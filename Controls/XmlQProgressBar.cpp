@@ -4,13 +4,14 @@
 #include "ControlSignals.h"
 
 XmlQProgressBar::XmlQProgressBar(QWidget *parent, XmlControlRecord *record)
-    : QProgressBar(parent), XmlControl(record)
+    : QProgressBar(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));
     setRange(rangeMin, rangeMax);
     ControlSignals::ConnectEvent(this, &QProgressBar::valueChanged, this,
-                                 &XmlQProgressBar::OnValueChange, "valueChanged_event");
+        &XmlQProgressBar::OnValueChange, "valueChanged_event");
 }
 
 XmlQProgressBar::~XmlQProgressBar() = default;

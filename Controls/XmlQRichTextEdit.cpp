@@ -11,7 +11,9 @@
 #include "EditColours.h"
 
 XmlQRichTextEdit::XmlQRichTextEdit(QWidget *parent, XmlControlRecord *record)
-    : QTextEdit(nullptr), XmlControl(record), displayWidget(new QTextEdit(parent))
+    : QTextEdit(nullptr)
+    , XmlControl(record)
+    , displayWidget(new QTextEdit(parent))
 {
     ReadAttributes();
     displayWidget->setGeometry(ControlAttributes::Geometry(record));
@@ -19,9 +21,9 @@ XmlQRichTextEdit::XmlQRichTextEdit(QWidget *parent, XmlControlRecord *record)
     displayWidget->setAlignment(Qt::AlignLeft);
 
     ControlSignals::ConnectEvent(displayWidget, &QTextEdit::textChanged, this,
-                                 &XmlQRichTextEdit::OnTextChange, "textChanged_event");
+        &XmlQRichTextEdit::OnTextChange, "textChanged_event");
     ControlSignals::ConnectEvent(displayWidget, &QTextEdit::selectionChanged, this,
-                                 &XmlQRichTextEdit::OnSelectionChange, "selectionChanged_event");
+        &XmlQRichTextEdit::OnSelectionChange, "selectionChanged_event");
 }
 
 XmlQRichTextEdit::~XmlQRichTextEdit() = default;
@@ -34,13 +36,13 @@ void XmlQRichTextEdit::ShowChannelText(const QByteArray &utf8)
 bool XmlQRichTextEdit::Before::operator==(const Before &other) const
 {
     return size == other.size && contents == other.contents && visible == other.visible
-            && horizontalShown == other.horizontalShown && verticalShown == other.verticalShown
-            && horizontalPolicy == other.horizontalPolicy && verticalPolicy == other.verticalPolicy
-            && wrapMode == other.wrapMode && wrapWidth == other.wrapWidth && style == other.style
-            && layout == other.layout && font == other.font && margin == other.margin
-            && page == other.page && designMetrics == other.designMetrics
-            && alignment == other.alignment && textWrap == other.textWrap
-            && textFlags == other.textFlags;
+        && horizontalShown == other.horizontalShown && verticalShown == other.verticalShown
+        && horizontalPolicy == other.horizontalPolicy && verticalPolicy == other.verticalPolicy
+        && wrapMode == other.wrapMode && wrapWidth == other.wrapWidth && style == other.style
+        && layout == other.layout && font == other.font && margin == other.margin
+        && page == other.page && designMetrics == other.designMetrics
+        && alignment == other.alignment && textWrap == other.textWrap
+        && textFlags == other.textFlags;
 }
 
 XmlQRichTextEdit::Before XmlQRichTextEdit::BeforeNow() const
@@ -96,25 +98,22 @@ void XmlQRichTextEdit::ReplaceText(const QString &text)
     const Before now = BeforeNow();
     const bool known = emptied && emptied->before == now;
     const bool keepsBars = known && emptied->horizontalShown == now.horizontalShown
-            && emptied->verticalShown == now.verticalShown;
+        && emptied->verticalShown == now.verticalShown;
     const bool keepsWidth = known && emptied->viewport.width() == edit->viewport()->width()
-            && now.wrapMode == WidgetWidth && now.horizontalPolicy == Qt::ScrollBarAsNeeded
-            && now.verticalPolicy == Qt::ScrollBarAsNeeded;
+        && now.wrapMode == WidgetWidth && now.horizontalPolicy == Qt::ScrollBarAsNeeded
+        && now.verticalPolicy == Qt::ScrollBarAsNeeded;
     // An empty text only empties the document.
     if (text.isEmpty() || !(keepsBars || keepsWidth)) {
         emptied.reset();
         int changes = 0;
-        const QMetaObject::Connection learn =
-                connect(doc, &QTextDocument::contentsChange, this, [&](int, int, int) {
-                    if (++changes != 2)
-                        return;
-                    emptied = Emptied { now,
-                                        horizontal->maximum(),
-                                        vertical->maximum(),
-                                        horizontal->isVisibleTo(edit),
-                                        vertical->isVisibleTo(edit),
-                                        edit->viewport()->size() };
-                });
+        const QMetaObject::Connection learn
+            = connect(doc, &QTextDocument::contentsChange, this, [&](int, int, int) {
+                  if (++changes != 2)
+                      return;
+                  emptied = Emptied { now, horizontal->maximum(), vertical->maximum(),
+                      horizontal->isVisibleTo(edit), vertical->isVisibleTo(edit),
+                      edit->viewport()->size() };
+              });
         edit->setPlainText(text);
         disconnect(learn);
         return;

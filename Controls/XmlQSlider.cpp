@@ -5,7 +5,9 @@
 #include "ValueScale.h"
 
 XmlQSlider::XmlQSlider(QWidget *parent, XmlControlRecord *record)
-    : QSlider(nullptr), XmlControl(record), displayWidget(new QSlider(parent))
+    : QSlider(nullptr)
+    , XmlControl(record)
+    , displayWidget(new QSlider(parent))
 {
     ReadAttributes();
     displayWidget->setGeometry(ControlAttributes::Geometry(record));

@@ -5,23 +5,25 @@
 #include "ValueScale.h"
 
 XmlQSpinBox::XmlQSpinBox(QWidget *parent, XmlControlRecord *record)
-    : QDoubleSpinBox(nullptr), XmlControl(record), displayWidget(new QDoubleSpinBox(parent))
+    : QDoubleSpinBox(nullptr)
+    , XmlControl(record)
+    , displayWidget(new QDoubleSpinBox(parent))
 {
     ReadAttributes();
     displayWidget->setGeometry(ControlAttributes::Geometry(record));
     // The step scale first bounds the start value 0; the range in its own
     // units then bounds it again.
     displayWidget->setRange(double(ValueScale::StepIndex(rangeMin, rangeStep)),
-                            double(ValueScale::StepIndex(rangeMax, rangeStep)));
+        double(ValueScale::StepIndex(rangeMax, rangeStep)));
     displayWidget->setRange(rangeMin, rangeMax);
     displayWidget->setSingleStep(rangeStep);
     displayWidget->setAlignment(Qt::AlignRight);
 
     using ControlSignals::ConnectEvent;
     ConnectEvent(displayWidget, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                 &XmlQSpinBox::OnvalueChange, "valueChanged_event");
+        &XmlQSpinBox::OnvalueChange, "valueChanged_event");
     ConnectEvent(displayWidget, &QDoubleSpinBox::editingFinished, this,
-                 &XmlQSpinBox::OnEditingFinished, "editingFinished_event");
+        &XmlQSpinBox::OnEditingFinished, "editingFinished_event");
 }
 
 XmlQSpinBox::~XmlQSpinBox() = default;

@@ -4,40 +4,41 @@
 #include "ControlSignals.h"
 
 XmlQTable::XmlQTable(QWidget *parent, XmlControlRecord *record)
-    : QTableWidget(parent), XmlControl(record)
+    : QTableWidget(parent)
+    , XmlControl(record)
 {
     setGeometry(ControlAttributes::Geometry(record));
     using ControlSignals::ConnectEvent;
     ConnectEvent(this, &QTableWidget::cellActivated, this, &XmlQTable::OnCellActivate,
-                 "cellActivated_event");
-    ConnectEvent(this, &QTableWidget::cellChanged, this, &XmlQTable::OnCellChange,
-                 "cellChanged_event");
-    ConnectEvent(this, &QTableWidget::cellClicked, this, &XmlQTable::OnCellClick,
-                 "cellClicked_event");
+        "cellActivated_event");
+    ConnectEvent(
+        this, &QTableWidget::cellChanged, this, &XmlQTable::OnCellChange, "cellChanged_event");
+    ConnectEvent(
+        this, &QTableWidget::cellClicked, this, &XmlQTable::OnCellClick, "cellClicked_event");
     ConnectEvent(this, &QTableWidget::cellDoubleClicked, this, &XmlQTable::OnCellDoubleClick,
-                 "cellDoubleClicked_event");
-    ConnectEvent(this, &QTableWidget::cellEntered, this, &XmlQTable::OnCellEnter,
-                 "cellEntered_event");
-    ConnectEvent(this, &QTableWidget::cellPressed, this, &XmlQTable::OnCellPress,
-                 "cellPressed_event");
+        "cellDoubleClicked_event");
+    ConnectEvent(
+        this, &QTableWidget::cellEntered, this, &XmlQTable::OnCellEnter, "cellEntered_event");
+    ConnectEvent(
+        this, &QTableWidget::cellPressed, this, &XmlQTable::OnCellPress, "cellPressed_event");
     ConnectEvent(this, &QTableWidget::currentCellChanged, this, &XmlQTable::OnCurrentCellChanged,
-                 "currentCellChanged_event");
+        "currentCellChanged_event");
     ConnectEvent(this, &QTableWidget::currentItemChanged, this, &XmlQTable::OnCurrentItemChange,
-                 "currentItemChanged_event");
+        "currentItemChanged_event");
     ConnectEvent(this, &QTableWidget::itemActivated, this, &XmlQTable::OnItemActivated,
-                 "itemActivated_event");
-    ConnectEvent(this, &QTableWidget::itemChanged, this, &XmlQTable::OnItemChange,
-                 "itemChanged_event");
-    ConnectEvent(this, &QTableWidget::itemClicked, this, &XmlQTable::OnItemClick,
-                 "itemClicked_event");
+        "itemActivated_event");
+    ConnectEvent(
+        this, &QTableWidget::itemChanged, this, &XmlQTable::OnItemChange, "itemChanged_event");
+    ConnectEvent(
+        this, &QTableWidget::itemClicked, this, &XmlQTable::OnItemClick, "itemClicked_event");
     ConnectEvent(this, &QTableWidget::itemDoubleClicked, this, &XmlQTable::OnItemDoubleClick,
-                 "itemDoubleClicked_event");
-    ConnectEvent(this, &QTableWidget::itemEntered, this, &XmlQTable::OnItemEnter,
-                 "itemEntered_event");
-    ConnectEvent(this, &QTableWidget::itemPressed, this, &XmlQTable::OnItemPress,
-                 "itemPressed_event");
+        "itemDoubleClicked_event");
+    ConnectEvent(
+        this, &QTableWidget::itemEntered, this, &XmlQTable::OnItemEnter, "itemEntered_event");
+    ConnectEvent(
+        this, &QTableWidget::itemPressed, this, &XmlQTable::OnItemPress, "itemPressed_event");
     ConnectEvent(this, &QTableWidget::itemSelectionChanged, this, &XmlQTable::OnItemSelectionChange,
-                 "itemSelectionChanged_event");
+        "itemSelectionChanged_event");
 }
 
 XmlQTable::~XmlQTable() = default;

@@ -22,8 +22,8 @@ public slots:
     void OnCellDoubleClick(int row, int column);
     void OnCellEnter(int row, int column);
     void OnCellPress(int row, int column);
-    void OnCurrentCellChanged(int currentRow, int currentColumn, int previousRow,
-                              int previousColumn);
+    void OnCurrentCellChanged(
+        int currentRow, int currentColumn, int previousRow, int previousColumn);
     void OnCurrentItemChange(QTableWidgetItem *current, QTableWidgetItem *previous);
     void OnItemActivated(QTableWidgetItem *item);
     void OnItemChange(QTableWidgetItem *item);

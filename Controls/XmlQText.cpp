@@ -13,7 +13,8 @@
 #include "EditColours.h"
 
 XmlQText::XmlQText(QWidget *parent, XmlControlRecord *record)
-    : QLabel(parent), XmlControl(record)
+    : QLabel(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));
@@ -47,12 +48,12 @@ bool XmlQText::PaintsPlainly() const
 {
     const Qt::TextInteractionFlags flags = textInteractionFlags();
     const bool plain = textFormat() == Qt::PlainText
-            || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+        || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
     return plain && (flags & Qt::TextSelectableByMouse)
-            && !(flags & (Qt::TextSelectableByKeyboard | Qt::TextEditable)) && !hasSelectedText()
-            && !hasFocus() && !buddy() && pixmap(Qt::ReturnByValue).isNull()
-            && picture(Qt::ReturnByValue).isNull() && !movie()
-            && !style()->inherits("QStyleSheetStyle");
+        && !(flags & (Qt::TextSelectableByKeyboard | Qt::TextEditable)) && !hasSelectedText()
+        && !hasFocus() && !buddy() && pixmap(Qt::ReturnByValue).isNull()
+        && picture(Qt::ReturnByValue).isNull() && !movie()
+        && !style()->inherits("QStyleSheetStyle");
 }
 
 QRect XmlQText::DocumentRect() const
@@ -137,9 +138,9 @@ void XmlQText::paintEvent(QPaintEvent *event)
         top = qMax((documentRect.height() - documentHeight) / 2, qreal(0));
     else if (alignment() & Qt::AlignBottom)
         top = qMax(documentRect.height() - documentHeight, qreal(0));
-    const QRect layoutRect = QRectF(documentRect.x(), top + documentRect.y(), documentRect.width(),
-                                    documentRect.height())
-                                     .toAlignedRect();
+    const QRect layoutRect = QRectF(
+        documentRect.x(), top + documentRect.y(), documentRect.width(), documentRect.height())
+                                 .toAlignedRect();
 
     QStyleOption option;
     option.initFrom(this);

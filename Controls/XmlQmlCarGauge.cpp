@@ -96,13 +96,14 @@ QSharedPointer<SharedQmlScene> SharedQmlScene::For(const QObject *panel, const Q
 }
 
 XmlQmlCarGaugeView::XmlQmlCarGaugeView(QQmlEngine *engine)
-    : QQuickView(engine, nullptr),
-      sceneContext(new QQmlContext(engine, this))
+    : QQuickView(engine, nullptr)
+    , sceneContext(new QQmlContext(engine, this))
 {
 }
 
 XmlQmlCarGauge::XmlQmlCarGauge(QWidget *parent, XmlControlRecord *record)
-    : QWidget(parent), XmlControl(record)
+    : QWidget(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));
@@ -180,9 +181,9 @@ void XmlQmlCarGauge::ShowScene()
     // With this connected, a scene graph that cannot start is reported here
     // rather than ending the host.
     connect(view, &QQuickWindow::sceneGraphError, this,
-            [](QQuickWindow::SceneGraphError, const QString &message) {
-                qWarning("QML car gauge: %s", qPrintable(message));
-            });
+        [](QQuickWindow::SceneGraphError, const QString &message) {
+            qWarning("QML car gauge: %s", qPrintable(message));
+        });
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->rootContext()->setContextProperty(QStringLiteral("messageFromPlugin"), this);
     // A missing or broken scene leaves the view empty; the view writes its

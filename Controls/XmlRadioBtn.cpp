@@ -4,7 +4,8 @@
 #include "ControlSignals.h"
 
 XmlRadioBtn::XmlRadioBtn(QWidget *parent, XmlControlRecord *record)
-    : QRadioButton(parent), XmlControl(record)
+    : QRadioButton(parent)
+    , XmlControl(record)
 {
     ReadAttributes();
     setGeometry(ControlAttributes::Geometry(record));

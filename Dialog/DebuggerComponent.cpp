@@ -77,12 +77,14 @@ void DebuggerComponent::AppendEntry(const QString &text)
 {
     // Beyond this many the oldest of a burst would be dropped with the log's.
     if (m_pendingRows.size() >= 2 * DebuggerLog::kMaxEntries)
-        m_pendingRows.erase(m_pendingRows.begin(), m_pendingRows.begin() + DebuggerLog::kMaxEntries);
+        m_pendingRows.erase(
+            m_pendingRows.begin(), m_pendingRows.begin() + DebuggerLog::kMaxEntries);
     m_pendingRows.append(text);
     if (m_updatePosted)
         return;
     m_updatePosted = true;
-    QMetaObject::invokeMethod(this, [this] { ShowPendingRows(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { ShowPendingRows(); }, Qt::QueuedConnection);
 }
 
 void DebuggerComponent::ShowPendingRows()

@@ -11,7 +11,8 @@ class QPushButton;
 class QTableWidget;
 class QWinWidget;
 
-class DebuggerComponent : public QWidget {
+class DebuggerComponent : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-class DebuggerLog {
+class DebuggerLog
+{
 public:
     // The most entries the log keeps.
     static constexpr int kMaxEntries = 10000;

@@ -5,7 +5,8 @@
 
 #include "windows.h"
 
-class DesignerHostDialog {
+class DesignerHostDialog
+{
 public:
     // The dialog's window, or null before it is created.
     virtual HWND DesignerWindow() const = 0;

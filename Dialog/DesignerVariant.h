@@ -18,7 +18,7 @@ inline bool DesignerOffers(DesignerVariant variant, const QByteArray &type)
 #define KV_DESIGNERS_PagesmithDesigner (1 << PagesmithDesigner)
 #define KV_DESIGNERS_OlderDesigner (1 << OlderDesigner)
 #define KV_DESIGNERS_NoDesigner 0
-#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, family, generic, designer)            \
+#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, family, generic, designer)              \
     if (type == typeString)                                                                        \
         return (KV_DESIGNERS_##designer) & (1 << variant);
 #include "ControlTypes.table"

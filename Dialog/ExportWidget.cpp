@@ -15,8 +15,8 @@
 #include <QSplitter>
 #include <QTreeWidget>
 
-ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent, DesignerHostDialog *hostDialog,
-    DesignerVariant designerVariant)
+ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent,
+    DesignerHostDialog *hostDialog, DesignerVariant designerVariant)
     : QWidget(parent)
     , nextPageNumber(1)
     , dialog(hostDialog)

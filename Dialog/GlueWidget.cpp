@@ -9,13 +9,13 @@
 #include "QtXmlParser.h"
 
 GlueWidget::GlueWidget(QWidget *parent, QtXmlParser *parser)
-    : QWidget(parent),
-      parser(parser),
-      pageViews(new QList<PageWindow *>),
-      currentPage(nullptr),
-      channelIds(new QList<KVChannelId>),
-      navigator(nullptr),
-      model(nullptr)
+    : QWidget(parent)
+    , parser(parser)
+    , pageViews(new QList<PageWindow *>)
+    , currentPage(nullptr)
+    , channelIds(new QList<KVChannelId>)
+    , navigator(nullptr)
+    , model(nullptr)
 {
     setGeometry(0, 0, 800, 700);
     CreateNavigator();
@@ -84,7 +84,7 @@ void GlueWidget::CreateNavigator()
     navigator->setModel(model);
     navigator->expandAll();
     connect(navigator, SIGNAL(clicked(const QModelIndex &)), this,
-            SLOT(OnNavigatorChanged(const QModelIndex &)));
+        SLOT(OnNavigatorChanged(const QModelIndex &)));
 }
 
 void GlueWidget::OnNavigatorChanged(const QModelIndex &index)

@@ -15,7 +15,8 @@ class QtXmlParser;
 class QStandardItemModel;
 class QTreeView;
 
-class GlueWidget : public QWidget {
+class GlueWidget : public QWidget
+{
     Q_OBJECT
 
 public:

@@ -6,10 +6,10 @@
 #include "XmlRecords.h"
 
 PageWindow::PageWindow(GlueWidget *parent, XmlPage *pageRecord)
-    : QWidget(parent),
-      pageRecord(pageRecord),
-      bindings(new QList<KVChannelId>),
-      controls(new XmlControlList)
+    : QWidget(parent)
+    , pageRecord(pageRecord)
+    , bindings(new QList<KVChannelId>)
+    , controls(new XmlControlList)
 {
     setGeometry(170, 0, 630, 700);
     setObjectName(QString::fromUtf8(pageRecord->name));

@@ -11,7 +11,8 @@
 struct XmlPage;
 class GlueWidget;
 
-class PageWindow : public QWidget {
+class PageWindow : public QWidget
+{
     Q_OBJECT
 
 public:

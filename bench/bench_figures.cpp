@@ -13,7 +13,7 @@ Figures Summarise(std::vector<double> samples)
     if (samples.empty())
         return {};
     std::sort(samples.begin(), samples.end());
-    return {samples[samples.size() / 2], samples.front(), samples.back()};
+    return { samples[samples.size() / 2], samples.front(), samples.back() };
 }
 
 void PrintAgainst(const char *label, const Figures &ours, const Figures &anchor, const char *unit)
@@ -21,8 +21,8 @@ void PrintAgainst(const char *label, const Figures &ours, const Figures &anchor,
     const double ratio = anchor.median > 0.0 ? ours.median / anchor.median : 0.0;
     std::printf("%-52s %6.2fx   ours median %9.3f min %9.3f max %9.3f %s;"
                 "  anchor median %9.3f min %9.3f max %9.3f %s\n",
-                label, ratio, ours.median, ours.min, ours.max, unit, anchor.median, anchor.min,
-                anchor.max, unit);
+        label, ratio, ours.median, ours.min, ours.max, unit, anchor.median, anchor.min, anchor.max,
+        unit);
     std::fflush(stdout);
 }
 
@@ -46,7 +46,7 @@ QtMessageHandler g_nextHandler = nullptr;
 void DropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (message.startsWith(QLatin1String("This plugin does not support"))
-            || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
     if (g_nextHandler)
         g_nextHandler(type, context, message);
@@ -60,4 +60,3 @@ void QuietPlatformNotes()
 {
     g_nextHandler = qInstallMessageHandler(&DropPlatformNotes);
 }
-

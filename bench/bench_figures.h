@@ -5,7 +5,8 @@
 
 #include <vector>
 
-struct Figures {
+struct Figures
+{
     double median = 0.0;
     double min = 0.0;
     double max = 0.0;

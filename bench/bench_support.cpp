@@ -21,7 +21,8 @@
 
 namespace {
 
-class PaintWork : public QObject {
+class PaintWork : public QObject
+{
 public:
     explicit PaintWork(QWidget *window)
         : window(window)
@@ -120,7 +121,7 @@ QString BenchHost::UseLayoutFolder(const QString &root, const QByteArray &modelI
 {
     host.setModelId(modelId.toStdString());
     const QString scene = QStringLiteral(KV_SOURCE_DIR)
-            + "/examples/demo/Documents/Korvane/Tessaro/Plugins/KV_Scriptora/qml/main.qml";
+        + "/examples/demo/Documents/Korvane/Tessaro/Plugins/KV_Scriptora/qml/main.qml";
     QDir().mkpath(root + "/qml");
     if (!QFile::exists(root + "/qml/main.qml") && !QFile::copy(scene, root + "/qml/main.qml")) {
         std::fprintf(stderr, "cannot copy the QML scene %s\n", qPrintable(scene));

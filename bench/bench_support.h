@@ -19,7 +19,8 @@ void SettlePainting(QWidget *window, bool firstPaint);
 // The recording host wired into the library's host pointers, formatting
 // without a look-up so that the panel's own work is what is timed, and
 // message boxes counted instead of shown.
-class BenchHost {
+class BenchHost
+{
 public:
     BenchHost();
     ~BenchHost();

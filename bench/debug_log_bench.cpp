@@ -17,8 +17,7 @@
 
 namespace {
 
-template <class T>
-T Symbol(void *handle, const char *name)
+template <class T> T Symbol(void *handle, const char *name)
 {
     auto symbol = reinterpret_cast<T>(dlsym(handle, name));
     if (!symbol) {
@@ -40,14 +39,16 @@ double ResidentMegabytes()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-struct Plugin {
+struct Plugin
+{
     void (*run)(const char *, const char *);
     int (*wait)(int);
     void (*openComponent)(QWidget *, int, int);
     void (*setDebugLog)(const char *);
 };
 
-struct Figures {
+struct Figures
+{
     double seconds;
     double longestGapMs;
 };
@@ -84,15 +85,15 @@ int main(int argc, char **argv)
         return 1;
     }
     auto restart = Symbol<int (*)(const char *, const char *, int)>(plugin, "KvRunnerTest_Restart");
-    const Plugin p{ Symbol<void (*)(const char *, const char *)>(plugin, "KvRunnerTest_Run"),
-                    Symbol<int (*)(int)>(plugin, "KvRunnerTest_Wait"),
-                    Symbol<void (*)(QWidget *, int, int)>(plugin, "KvRunnerTest_OpenComponent"),
-                    Symbol<void (*)(const char *)>(plugin, "KvRunnerTest_SetDebugLog") };
+    const Plugin p { Symbol<void (*)(const char *, const char *)>(plugin, "KvRunnerTest_Run"),
+        Symbol<int (*)(int)>(plugin, "KvRunnerTest_Wait"),
+        Symbol<void (*)(QWidget *, int, int)>(plugin, "KvRunnerTest_OpenComponent"),
+        Symbol<void (*)(const char *)>(plugin, "KvRunnerTest_SetDebugLog") };
 
     QTemporaryDir layout;
     QDir().mkpath(layout.path() + "/scripts");
     QFile::copy(qEnvironmentVariable("KV_DEBUG_LOG_BENCH_SCRIPT"),
-                layout.path() + "/scripts/debug_log_bench.py");
+        layout.path() + "/scripts/debug_log_bench.py");
     QFile init(layout.path() + "/scripts/init.py");
     if (!init.open(QIODevice::WriteOnly) || init.write("def init():\n    pass\n") < 0)
         return 1;
@@ -105,14 +106,14 @@ int main(int argc, char **argv)
 
     const Figures anchor = Measure(app, p, "anchor");
     std::printf("anchor, 300000 plain hand-overs: %.2f s, refresh held up at most %.1f ms\n",
-                anchor.seconds, anchor.longestGapMs);
+        anchor.seconds, anchor.longestGapMs);
 
     const double before = ResidentMegabytes();
     const Figures closed = Measure(app, p, "flood");
     std::printf("300000 PrintfString, window closed: time %.2fx anchor, refresh gap %.2fx anchor "
                 "(%.1f ms), resident memory +%.0f MB\n",
-                closed.seconds / anchor.seconds, closed.longestGapMs / anchor.longestGapMs,
-                closed.longestGapMs, ResidentMegabytes() - before);
+        closed.seconds / anchor.seconds, closed.longestGapMs / anchor.longestGapMs,
+        closed.longestGapMs, ResidentMegabytes() - before);
 
     QWidget window;
     window.resize(625, 409);
@@ -121,7 +122,7 @@ int main(int argc, char **argv)
     const Figures open = Measure(app, p, "flood");
     std::printf("300000 PrintfString, window open:   time %.2fx anchor, refresh gap %.2fx anchor "
                 "(%.1f ms), resident memory +%.0f MB\n",
-                open.seconds / anchor.seconds, open.longestGapMs / anchor.longestGapMs,
-                open.longestGapMs, ResidentMegabytes() - before);
+        open.seconds / anchor.seconds, open.longestGapMs / anchor.longestGapMs, open.longestGapMs,
+        ResidentMegabytes() - before);
     return 0;
 }

@@ -44,27 +44,27 @@ int CountedBox(void *, HWND, const char *, const char *, UINT)
 // One page of count controls of cheap kinds, the slider "target" last.
 QList<LayoutSection> PageOf(int count)
 {
-    static const char *const kinds[] = {"text", "button", "checkbox", "editbox", "slider"};
-    LayoutPage page {"page", {}};
+    static const char *const kinds[] = { "text", "button", "checkbox", "editbox", "slider" };
+    LayoutPage page { "page", {} };
     for (int i = 0; i < count; ++i) {
         const bool last = i == count - 1;
         const QByteArray rect = QByteArray::number((i % 20) * 50) + ' '
-                + QByteArray::number((i / 20) * 24 % 2000) + " 48 22";
-        page.controls.append({last ? "slider" : kinds[i % std::size(kinds)], rect,
-                              {{"id", last ? "target" : "c" + QByteArray::number(i)}}});
+            + QByteArray::number((i / 20) * 24 % 2000) + " 48 22";
+        page.controls.append({ last ? "slider" : kinds[i % std::size(kinds)], rect,
+            { { "id", last ? "target" : "c" + QByteArray::number(i) } } });
     }
-    return {{"s", {page}}};
+    return { { "s", { page } } };
 }
 
 QString WriteModel(const QString &documents, const QByteArray &modelId, int count)
 {
-    const QString folder = documents + "/Korvane/Tessaro/Plugins/KV_Scriptora/"
-            + QString::fromUtf8(modelId);
+    const QString folder
+        = documents + "/Korvane/Tessaro/Plugins/KV_Scriptora/" + QString::fromUtf8(modelId);
     WriteLayout(folder, modelId, PageOf(count));
     QDir().mkpath(folder + "/scripts");
     QFile::remove(folder + "/scripts/init.py");
-    if (!QFile::copy(QStringLiteral(KV_SOURCE_DIR "/bench/export_bench.py"),
-                     folder + "/scripts/init.py")) {
+    if (!QFile::copy(
+            QStringLiteral(KV_SOURCE_DIR "/bench/export_bench.py"), folder + "/scripts/init.py")) {
         std::fprintf(stderr, "cannot copy the bench script\n");
         std::exit(1);
     }
@@ -93,7 +93,7 @@ std::map<QByteArray, Figures> WaitForResult(const QString &path)
     for (const QByteArray &line : file.readAll().split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 4)
-            rows[words[0]] = {words[1].toDouble(), words[2].toDouble(), words[3].toDouble()};
+            rows[words[0]] = { words[1].toDouble(), words[2].toDouble(), words[3].toDouble() };
     }
     return rows;
 }
@@ -157,7 +157,7 @@ int main(int argc, char **argv)
     std::printf("per-call figures over blocks of 100 calls from the script's worker\n");
     Figures first {};
     Figures firstOnGuiThread {};
-    for (int count : {50, 500, 5000}) {
+    for (int count : { 50, 500, 5000 }) {
         const QByteArray modelId = "E" + QByteArray::number(count);
         const QString result = WriteModel(documents, modelId, count);
         host.setModelId(modelId.toStdString());
@@ -167,15 +167,15 @@ int main(int argc, char **argv)
             std::printf("warning: the script did not reach the slider \"target\"\n");
         const QByteArray label = "SliderValue, " + QByteArray::number(count) + " controls";
         Print((label + " vs BlockingQueuedConnection").constData(), rows["SliderValue"],
-              rows["BlockingQueued"]);
+            rows["BlockingQueued"]);
         Print((label + " vs ctypes call").constData(), rows["SliderValue"], rows["ctypes"]);
         if (count == 50)
             first = rows["SliderValue"];
         else
             Print((label + " vs 50 controls").constData(), rows["SliderValue"], first);
         const Figures onGuiThread = OnGuiThread(plugin);
-        const QByteArray guiLabel = "SliderValue on the GUI thread, " + QByteArray::number(count)
-                + " controls";
+        const QByteArray guiLabel
+            = "SliderValue on the GUI thread, " + QByteArray::number(count) + " controls";
         Print((guiLabel + " vs the script's call").constData(), onGuiThread, rows["SliderValue"]);
         if (count == 50)
             firstOnGuiThread = onGuiThread;

@@ -21,8 +21,8 @@ extern "C" __attribute__((visibility("default"))) void KvExportBench_Prepare()
 extern "C" __attribute__((visibility("default"))) int KvExportBench_BlockingQueued()
 {
     int result = 0;
-    QMetaObject::invokeMethod(s_guiObject, [&] { result = ++s_counter; },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        s_guiObject, [&] { result = ++s_counter; }, Qt::BlockingQueuedConnection);
     return result;
 }
 

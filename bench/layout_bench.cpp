@@ -53,17 +53,18 @@ QByteArray GeneratedPage(int page, int controls, int attrs)
     QByteArray out = "<page>\n";
     for (int c = 0; c < controls; ++c) {
         out += "  <control type=\"slider\" rect=\"" + QByteArray::number(c * 10) + " "
-                + QByteArray::number(page) + " 120 24\">\n";
+            + QByteArray::number(page) + " 120 24\">\n";
         for (int a = 0; a < attrs; ++a)
             out += "    <attr name=\"attribute" + QByteArray::number(a) + "\" value=\"value "
-                    + QByteArray::number(page * 1000 + c * 10 + a) + "\"/>\n";
+                + QByteArray::number(page * 1000 + c * 10 + a) + "\"/>\n";
         out += "  </control>\n";
     }
     return out + "</page>\n";
 }
 
 // A main file and the page files it names.
-struct Layout {
+struct Layout
+{
     QString mainFile;
     QStringList files;
 };
@@ -75,10 +76,10 @@ Layout GenerateLayout(const QString &folder, int pages, int controls, int attrs)
     for (int p = 0; p < pages; ++p) {
         if (p % 10 == 0)
             main += (p ? "</section>\n" : "") + QByteArray("<section name=\"section ")
-                    + QByteArray::number(p / 10) + "\">\n";
+                + QByteArray::number(p / 10) + "\">\n";
         const QByteArray file = "page" + QByteArray::number(p) + ".xml";
         main += "<page name=\"page " + QByteArray::number(p) + "\"><attr name=\"filename\" value=\""
-                + file + "\"/></page>\n";
+            + file + "\"/></page>\n";
         layout.files << folder + '/' + QString::fromLatin1(file);
         Write(layout.files.last(), GeneratedPage(p, controls, attrs));
     }
@@ -133,7 +134,7 @@ void Measure(const char *label, const Layout &layout, int runs, bool tokenize = 
         peakGrowth = std::max(peakGrowth, PeakKilobytes() - before);
     }
     const QByteArray line = QByteArray(label) + (parsed ? ", parsed" : ", refused") + ", +"
-            + QByteArray::number(qlonglong(peakGrowth)) + " KiB peak";
+        + QByteArray::number(qlonglong(peakGrowth)) + " KiB peak";
     PrintAgainst(line.constData(), Summarise(times), Summarise(anchor), "ms");
     if (!parsed)
         std::printf("  (%s)\n", g_lastMessage.mid(g_lastMessage.lastIndexOf('\n') + 1).constData());
@@ -141,10 +142,11 @@ void Measure(const char *label, const Layout &layout, int runs, bool tokenize = 
 
 Layout WithPage(const QString &folder, const QByteArray &pageFile)
 {
-    Layout layout {folder + QStringLiteral("/main.xml"), {}};
+    Layout layout { folder + QStringLiteral("/main.xml"), {} };
     layout.files << layout.mainFile << folder + QStringLiteral("/p.xml");
     Write(layout.files[1], pageFile);
-    Write(layout.mainFile, "<plugin><section><page><attr value=\"p.xml\"/></page></section></plugin>");
+    Write(layout.mainFile,
+        "<plugin><section><page><attr value=\"p.xml\"/></page></section></plugin>");
     return layout;
 }
 
@@ -157,11 +159,11 @@ int main(int argc, char **argv)
     std::printf("baseline peak RSS %ld KiB\n", PeakKilobytes());
 
     std::printf("reader against one QXmlStreamReader pass over the same files\n");
-    for (const int pages : {10, 100, 1000}) {
+    for (const int pages : { 10, 100, 1000 }) {
         QTemporaryDir layout;
         const QByteArray label = QByteArray::number(pages) + " pages x 50 controls x 5 attrs";
-        Measure(label.constData(), GenerateLayout(layout.path(), pages, 50, 5), pages < 1000 ? 9 : 5,
-                true);
+        Measure(label.constData(), GenerateLayout(layout.path(), pages, 50, 5),
+            pages < 1000 ? 9 : 5, true);
     }
     if (argc > 1 && QByteArray(argv[1]) == "--layout-only")
         return 0;
@@ -172,36 +174,35 @@ int main(int argc, char **argv)
     QByteArray bomb = "<!DOCTYPE page [<!ENTITY l0 \"lol\">";
     for (int i = 1; i < 10; ++i)
         bomb += "<!ENTITY l" + QByteArray::number(i) + " \""
-                + ("&l" + QByteArray::number(i - 1) + ';').repeated(10) + "\">";
+            + ("&l" + QByteArray::number(i - 1) + ';').repeated(10) + "\">";
     Measure("entity expansion bomb",
-            WithPage(hostile.path(), bomb + "]><page><control type=\"&l9;\"/></page>"), 5);
+        WithPage(hostile.path(), bomb + "]><page><control type=\"&l9;\"/></page>"), 5);
     Measure("4 MB of references to a 3000-character entity",
-            WithPage(hostile.path(),
-                     "<!DOCTYPE page [<!ENTITY big \"" + QByteArray(3000, 'x') + "\">]><page>"
-                             + "<control type=\"" + QByteArray("&big;").repeated(800000)
-                             + "\"/></page>"),
-            3);
+        WithPage(hostile.path(),
+            "<!DOCTYPE page [<!ENTITY big \"" + QByteArray(3000, 'x') + "\">]><page>"
+                + "<control type=\"" + QByteArray("&big;").repeated(800000) + "\"/></page>"),
+        3);
     Measure("nesting 100,000 deep",
-            WithPage(hostile.path(), QByteArray("<control>").repeated(100000)
-                             + QByteArray("</control>").repeated(100000)),
-            5);
+        WithPage(hostile.path(),
+            QByteArray("<control>").repeated(100000) + QByteArray("</control>").repeated(100000)),
+        5);
     QByteArray attributes = "<page><control";
     for (int i = 0; i < 400000; ++i)
         attributes += " a" + QByteArray::number(i) + "=\"1\"";
-    Measure("400,000 attributes on one element", WithPage(hostile.path(), attributes + "/></page>"),
-            3);
+    Measure(
+        "400,000 attributes on one element", WithPage(hostile.path(), attributes + "/></page>"), 3);
     Measure("50 MB attribute value",
-            WithPage(hostile.path(),
-                     "<page><control type=\"t\"><attr name=\"id\" value=\""
-                             + QByteArray(50 * 1024 * 1024, 'v') + "\"/></control></page>"),
-            3);
+        WithPage(hostile.path(),
+            "<page><control type=\"t\"><attr name=\"id\" value=\""
+                + QByteArray(50 * 1024 * 1024, 'v') + "\"/></control></page>"),
+        3);
     QByteArray chain = "<page>";
     for (int i = 0; i < 62; ++i)
         chain += "<control><attr name=\"id\" value=\"" + QByteArray::number(i) + "\"/>";
     chain += QByteArray("</control>").repeated(62);
     Measure("controls nested 62 deep, 5 MB",
-            WithPage(hostile.path(), "<page>" + chain.mid(6).repeated(5 * 1024 * 1024 / chain.size())
-                             + "</page>"),
-            3);
+        WithPage(hostile.path(),
+            "<page>" + chain.mid(6).repeated(5 * 1024 * 1024 / chain.size()) + "</page>"),
+        3);
     return 0;
 }

@@ -38,33 +38,49 @@ const QByteArray kModelId = "L";
 
 // A control type and the Qt widget a developer would use in its place, with
 // the property its caption goes in.
-struct Kind {
+struct Kind
+{
     const char *type;
     const char *widget;
     const char *captionProperty;
 };
 
 const Kind kPlainKinds[] = {
-    {"text", "QLabel", "text"},         {"button", "QPushButton", "text"},
-    {"combobox", "QComboBox", nullptr}, {"checkbox", "QCheckBox", "text"},
-    {"groupbox", "QGroupBox", "title"}, {"slider", "QSlider", nullptr},
-    {"spinbox", "QDoubleSpinBox", nullptr}, {"lcd", "QLCDNumber", nullptr},
-    {"editbox", "QLineEdit", nullptr},  {"progressbar", "QProgressBar", nullptr},
+    { "text", "QLabel", "text" },
+    { "button", "QPushButton", "text" },
+    { "combobox", "QComboBox", nullptr },
+    { "checkbox", "QCheckBox", "text" },
+    { "groupbox", "QGroupBox", "title" },
+    { "slider", "QSlider", nullptr },
+    { "spinbox", "QDoubleSpinBox", nullptr },
+    { "lcd", "QLCDNumber", nullptr },
+    { "editbox", "QLineEdit", nullptr },
+    { "progressbar", "QProgressBar", nullptr },
 };
 
 const Kind kAllKinds[] = {
-    {"text", "QLabel", "text"},           {"button", "QPushButton", "text"},
-    {"combobox", "QComboBox", nullptr},   {"checkbox", "QCheckBox", "text"},
-    {"groupbox", "QGroupBox", "title"},   {"slider", "QSlider", nullptr},
-    {"spinbox", "QDoubleSpinBox", nullptr}, {"dial", "QDial", nullptr},
-    {"switch", "QCheckBox", "text"},      {"lcd", "QLCDNumber", nullptr},
-    {"editbox", "QLineEdit", nullptr},    {"gauge", "QDial", nullptr},
-    {"progressbar", "QProgressBar", nullptr}, {"table", "QTableWidget", nullptr},
-    {"richeditbox", "QTextEdit", nullptr}, {"radiobutton", "QRadioButton", "text"},
-    {"cargauge", "QWidget", nullptr},     {"qmlcargauge", "QQuickWidget", nullptr},
+    { "text", "QLabel", "text" },
+    { "button", "QPushButton", "text" },
+    { "combobox", "QComboBox", nullptr },
+    { "checkbox", "QCheckBox", "text" },
+    { "groupbox", "QGroupBox", "title" },
+    { "slider", "QSlider", nullptr },
+    { "spinbox", "QDoubleSpinBox", nullptr },
+    { "dial", "QDial", nullptr },
+    { "switch", "QCheckBox", "text" },
+    { "lcd", "QLCDNumber", nullptr },
+    { "editbox", "QLineEdit", nullptr },
+    { "gauge", "QDial", nullptr },
+    { "progressbar", "QProgressBar", nullptr },
+    { "table", "QTableWidget", nullptr },
+    { "richeditbox", "QTextEdit", nullptr },
+    { "radiobutton", "QRadioButton", "text" },
+    { "cargauge", "QWidget", nullptr },
+    { "qmlcargauge", "QQuickWidget", nullptr },
 };
 
-struct KindSet {
+struct KindSet
+{
     const char *name;
     const char *label;
     const Kind *kinds;
@@ -72,8 +88,9 @@ struct KindSet {
 };
 
 const KindSet kSets[] = {
-    {"plain", "load, ten plain kinds vs QUiLoader", kPlainKinds, int(std::size(kPlainKinds))},
-    {"all", "load, all kinds vs QUiLoader, closest widgets", kAllKinds, int(std::size(kAllKinds))},
+    { "plain", "load, ten plain kinds vs QUiLoader", kPlainKinds, int(std::size(kPlainKinds)) },
+    { "all", "load, all kinds vs QUiLoader, closest widgets", kAllKinds,
+        int(std::size(kAllKinds)) },
 };
 
 const KindSet &SetNamed(const QByteArray &name)
@@ -100,15 +117,15 @@ QString WritePanelLayout(BenchHost &bench, const QString &root, const KindSet &s
 {
     QList<LayoutSection> sections;
     for (int s = 0; s < kSections; ++s) {
-        LayoutSection section {"Section " + QByteArray::number(s), {}};
+        LayoutSection section { "Section " + QByteArray::number(s), {} };
         for (int p = 0; p < kPagesPerSection; ++p) {
-            LayoutPage page {"Page " + QByteArray::number(s) + '.' + QByteArray::number(p), {}};
+            LayoutPage page { "Page " + QByteArray::number(s) + '.' + QByteArray::number(p), {} };
             for (int c = 0; c < kControlsPerPage; ++c) {
                 const QRect r = ControlRect(c);
                 const QByteArray rect = QByteArray::number(r.x()) + ' ' + QByteArray::number(r.y())
-                        + ' ' + QByteArray::number(r.width()) + ' ' + QByteArray::number(r.height());
-                page.controls.append({set.kinds[c % set.count].type, rect,
-                                      {{"id", "c" + QByteArray::number(c)}, {"caption", Caption(c)}}});
+                    + ' ' + QByteArray::number(r.width()) + ' ' + QByteArray::number(r.height());
+                page.controls.append({ set.kinds[c % set.count].type, rect,
+                    { { "id", "c" + QByteArray::number(c) }, { "caption", Caption(c) } } });
             }
             section.pages.append(page);
         }
@@ -210,7 +227,8 @@ QString WriteUiFile(const QString &root, const KindSet &set, const QSize &size)
 
 // QUiLoader with the Qt Quick widget a developer would register for the
 // scene: the same scene file the panel's QML gauges show.
-class SceneLoader : public QUiLoader {
+class SceneLoader : public QUiLoader
+{
 public:
     explicit SceneLoader(const QUrl &scene)
         : scene(scene)
@@ -254,7 +272,8 @@ QWidget *OpenUiFile(const QString &uiFile, const QString &root)
 }
 
 // The two sides of one set, each loading and closing itself.
-struct Sides {
+struct Sides
+{
     QString root;
     QString mainFile;
     QString uiFile;
@@ -336,19 +355,19 @@ int RunChild(BenchHost &bench, const QByteArray &side, const KindSet &set, const
     return 0;
 }
 
-struct ChildFigures {
+struct ChildFigures
+{
     std::vector<double> peakKib;
     std::vector<double> coldMs;
 };
 
-void RunChildren(const char *side, const KindSet &set, const QString &folder, int runs,
-                 ChildFigures *figures)
+void RunChildren(
+    const char *side, const KindSet &set, const QString &folder, int runs, ChildFigures *figures)
 {
     for (int run = 0; run < runs; ++run) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--child", side, set.name, folder});
+        child.start(QCoreApplication::applicationFilePath(), { "--child", side, set.name, folder });
         if (!child.waitForFinished(120000) || child.exitCode() != 0) {
             std::fprintf(stderr, "the %s child for %s failed\n", side, set.name);
             std::exit(1);
@@ -379,7 +398,7 @@ int main(int argc, char **argv)
     QSize windowSize;
     std::printf("%d sections x %d pages x %d controls, %d runs each after a warm-up, "
                 "platform %s\n",
-                kSections, kPagesPerSection, kControlsPerPage, runs, qPrintable(app.platformName()));
+        kSections, kPagesPerSection, kControlsPerPage, runs, qPrintable(app.platformName()));
     for (const KindSet &set : kSets) {
         const Sides sides = Prepare(bench, folder.path(), set, &windowSize);
         sides.LoadPanel();

@@ -32,14 +32,13 @@ const int kControls = 500;
 const int kColumns = 20;
 const QSize kCell(28, 26);
 
-const char *const kRefreshedTypes[] = {"text",   "combobox", "slider",      "spinbox",
-                                       "dial",   "lcd",      "editbox",     "gauge",
-                                       "progressbar", "richeditbox", "cargauge", "qmlcargauge"};
+const char *const kRefreshedTypes[] = { "text", "combobox", "slider", "spinbox", "dial", "lcd",
+    "editbox", "gauge", "progressbar", "richeditbox", "cargauge", "qmlcargauge" };
 
 QRect CellRect(int i)
 {
     return QRect(QPoint((i % kColumns) * kCell.width(), (i / kColumns) * kCell.height()),
-                 kCell - QSize(2, 2));
+        kCell - QSize(2, 2));
 }
 
 // Whether the page view shows the whole grid in the window.
@@ -52,21 +51,22 @@ bool GridInView()
 
 QString WriteBoundPage(BenchHost &bench, const QString &root)
 {
-    LayoutPage page {"bound", {}};
+    LayoutPage page { "bound", {} };
     for (int i = 0; i < kControls; ++i) {
         const std::string channel = "ch" + std::to_string(i);
         bench.host.addChannel(channel, float(i) / 3.0f, "km/h");
         const QRect r = CellRect(i);
         const QByteArray rect = QByteArray::number(r.x()) + ' ' + QByteArray::number(r.y()) + ' '
-                + QByteArray::number(r.width()) + ' ' + QByteArray::number(r.height());
-        page.controls.append({kRefreshedTypes[i % std::size(kRefreshedTypes)], rect,
-                              {{"id", "c" + QByteArray::number(i)},
-                               {"read_channel", QByteArray::fromStdString(channel)}}});
+            + QByteArray::number(r.width()) + ' ' + QByteArray::number(r.height());
+        page.controls.append({ kRefreshedTypes[i % std::size(kRefreshedTypes)], rect,
+            { { "id", "c" + QByteArray::number(i) },
+                { "read_channel", QByteArray::fromStdString(channel) } } });
     }
-    return WriteLayout(bench.UseLayoutFolder(root, "B"), "B", {{"s", {page}}});
+    return WriteLayout(bench.UseLayoutFolder(root, "B"), "B", { { "s", { page } } });
 }
 
-struct Samples {
+struct Samples
+{
     std::vector<double> call;
     std::vector<double> withRepaint;
 };
@@ -117,21 +117,26 @@ int main(int argc, char **argv)
         step += 0.5f;
         for (SimChannel *channel : bench.host.channels())
             channel->current += 0.5f;
-        TimeOnce(panel, [] { g_mainDialog->Refresh(); }, &ours);
-        TimeOnce(&labels, [&] {
-            for (int i = 0; i < kControls; ++i) {
-                std::snprintf(text, sizeof text, "%.1f km/h", double(float(i) / 3.0f + step));
-                texts[size_t(i)]->setText(QString::fromLatin1(text));
-            }
-        }, &anchor);
+        TimeOnce(
+            panel, [] { g_mainDialog->Refresh(); }, &ours);
+        TimeOnce(
+            &labels,
+            [&] {
+                for (int i = 0; i < kControls; ++i) {
+                    std::snprintf(text, sizeof text, "%.1f km/h", double(float(i) / 3.0f + step));
+                    texts[size_t(i)]->setText(QString::fromLatin1(text));
+                }
+            },
+            &anchor);
     }
     std::printf("%d bound controls on a %d-column grid (%s in view), window %dx%d, %d runs, "
                 "platform %s\n",
-                kControls, kColumns, GridInView() ? "all" : "not all", panel->width(), panel->height(), runs,
-                qPrintable(app.platformName()));
-    PrintAgainst("refresh call vs 500 QLabel::setText", Summarise(ours.call), Summarise(anchor.call), "ms");
+        kControls, kColumns, GridInView() ? "all" : "not all", panel->width(), panel->height(),
+        runs, qPrintable(app.platformName()));
+    PrintAgainst(
+        "refresh call vs 500 QLabel::setText", Summarise(ours.call), Summarise(anchor.call), "ms");
     PrintAgainst("refresh call + repaint vs setText + repaint", Summarise(ours.withRepaint),
-                 Summarise(anchor.withRepaint), "ms");
+        Summarise(anchor.withRepaint), "ms");
     if (bench.messageBoxes())
         std::printf("warning: %d message boxes\n", bench.messageBoxes());
     ClosePanel();

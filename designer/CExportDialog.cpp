@@ -47,7 +47,7 @@ void CExportDialog::RelayContent()
     if (!winWidget)
         return;
     if (exportWidget) {
-        RECT rect{};
+        RECT rect {};
         GetWindowRect(&rect);
         exportWidget->resize(rect.right - rect.left - 18, rect.bottom - rect.top - 45);
     }

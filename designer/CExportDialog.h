@@ -12,7 +12,10 @@
 class QWinWidget;
 class ExportWidget;
 
-class CExportDialog : public DialogHosting, public WindowOnlyFaces<CExportDialog>, public DesignerHostDialog {
+class CExportDialog : public DialogHosting,
+                      public WindowOnlyFaces<CExportDialog>,
+                      public DesignerHostDialog
+{
     DECLARE_DYNAMIC(CExportDialog)
 public:
     enum { IDD = 108 };

@@ -26,7 +26,7 @@ static_assert(sizeof(kPlugInName) == 18, "name and its NUL");
 static_assert(sizeof(kPlugInMenu) == 84, "menu text and its NUL");
 
 // No window the host could recreate: the end entry comes first.
-SavableWindowEntry g_savableWindows[] = {{nullptr, nullptr}};
+SavableWindowEntry g_savableWindows[] = { { nullptr, nullptr } };
 } // namespace
 
 KV_EXPORT void KVEXPORTCALL GetPlugInName(const char **name, int *length)

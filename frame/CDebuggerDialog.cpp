@@ -7,7 +7,7 @@
 IMPLEMENT_DYNAMIC(CDebuggerDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CDebuggerDialog, DialogHosting)
-    ON_WM_SIZE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CDebuggerDialog::CDebuggerDialog()
@@ -32,11 +32,10 @@ BOOL CDebuggerDialog::OnInitDialog()
     delete g_debuggerWinWidget;
     g_debuggerWinWidget = new QWinWidget(this);
     // Should the window take its Qt content along, the pointer must not dangle.
-    QObject::connect(g_debuggerWinWidget, &QObject::destroyed,
-                     [widget = g_debuggerWinWidget] {
-                         if (g_debuggerWinWidget == widget)
-                             g_debuggerWinWidget = nullptr;
-                     });
+    QObject::connect(g_debuggerWinWidget, &QObject::destroyed, [widget = g_debuggerWinWidget] {
+        if (g_debuggerWinWidget == widget)
+            g_debuggerWinWidget = nullptr;
+    });
     g_debuggerComponent = new DebuggerComponent(rect, g_debuggerWinWidget);
 
     g_debuggerWinWidget->adjustSize();

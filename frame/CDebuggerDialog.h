@@ -6,7 +6,8 @@
 
 #include <QSize>
 
-class CDebuggerDialog : public DialogHosting, public WindowOnlyFaces<CDebuggerDialog> {
+class CDebuggerDialog : public DialogHosting, public WindowOnlyFaces<CDebuggerDialog>
+{
     DECLARE_DYNAMIC(CDebuggerDialog)
 
 public:

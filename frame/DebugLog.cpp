@@ -11,9 +11,10 @@ namespace {
 
 // What the log's counts were taken from; g_debugLog changed behind the log's
 // back (a different length) is counted afresh.
-struct LogCounts {
+struct LogCounts
+{
     int length = 0;
-    int entries = 0;    // after the note
+    int entries = 0; // after the note
     int dropped = 0;
     int noteLength = 0; // the note with its ";"
 };
@@ -91,7 +92,8 @@ KV_EXPORT void KVEXPORTCALL PrintfString(const char *text)
 namespace {
 
 // The log as the debugger's component reads it.
-class FrameDebuggerLog final : public DebuggerLog {
+class FrameDebuggerLog final : public DebuggerLog
+{
 public:
     FrameDebuggerLog() { RegisterDebuggerLog(this); }
 

@@ -40,16 +40,21 @@ inline void CpuRelax()
 #endif
 }
 
-struct GuiRequest {
-    explicit GuiRequest(const std::function<void()> &w) : work(w) { }
+struct GuiRequest
+{
+    explicit GuiRequest(const std::function<void()> &w)
+        : work(w)
+    {
+    }
     const std::function<void()> &work;
-    std::atomic<bool> done{false};
+    std::atomic<bool> done { false };
     std::mutex mutex;
     std::condition_variable finished;
     bool sleeping = false; // guarded by mutex
 };
 
-class GuiCallQueue : public QObject {
+class GuiCallQueue : public QObject
+{
 public:
     static GuiCallQueue &Instance();
 
@@ -73,11 +78,11 @@ private:
     const QEvent::Type m_wakeType;
     std::mutex m_mutex;
     std::deque<GuiRequest *> m_pending;
-    std::atomic<int> m_count{0};
+    std::atomic<int> m_count { 0 };
     // True while a wake event is on its way or the GUI thread is looking at
     // the queue by itself: a new request then needs no wake event.
-    std::atomic<bool> m_armed{false};
-    std::atomic<unsigned> m_posted{0};
+    std::atomic<bool> m_armed { false };
+    std::atomic<unsigned> m_posted { 0 };
     int m_yieldTimer = 0; // GUI thread only
 };
 
@@ -209,7 +214,7 @@ bool GuiCallQueue::Disarm()
 {
     m_armed.store(false, std::memory_order_seq_cst);
     return m_count.load(std::memory_order_seq_cst) == 0
-           || m_armed.exchange(true, std::memory_order_acq_rel);
+        || m_armed.exchange(true, std::memory_order_acq_rel);
 }
 
 void GuiCallQueue::Serve()

@@ -19,14 +19,13 @@ int ProcessPendingGuiCalls();
 // none, so that work always runs somewhere).
 bool IsGuiThread();
 
-template <class F>
-auto CallOnGuiThread(F &&f) -> decltype(f())
+template <class F> auto CallOnGuiThread(F &&f) -> decltype(f())
 {
     using R = decltype(f());
     if constexpr (std::is_void_v<R>) {
         RunOnGuiThread(std::function<void()>(std::forward<F>(f)));
     } else {
-        R result{};
+        R result {};
         RunOnGuiThread([&] { result = f(); });
         return result;
     }

@@ -118,8 +118,7 @@ float *TableCell(KVChannelRecord *record, int select, unsigned index)
 
 #define KV_MODULE_STATE() AFX_MANAGE_STATE(AfxGetStaticModuleState())
 
-template <class F>
-auto OnGuiWithState(F &&f) -> decltype(f())
+template <class F> auto OnGuiWithState(F &&f) -> decltype(f())
 {
     return CallOnGuiThread([&] {
         KV_MODULE_STATE();
@@ -127,8 +126,7 @@ auto OnGuiWithState(F &&f) -> decltype(f())
     });
 }
 
-template <class F>
-int ItemServerCall(F &&f)
+template <class F> int ItemServerCall(F &&f)
 {
     return OnGuiWithState([&]() -> int { return g_itemServer ? f(g_itemServer) : 0; });
 }
@@ -220,8 +218,8 @@ KV_EXPORT float KVEXPORTCALL KV_NoOpChannelValue(const char *name)
     });
 }
 
-KV_EXPORT void KVEXPORTCALL KV_WriteTableChannel(const char *name, int select, unsigned index,
-                                                 float value)
+KV_EXPORT void KVEXPORTCALL KV_WriteTableChannel(
+    const char *name, int select, unsigned index, float value)
 {
     OnGuiWithState([&] {
         if (!ValidSelect(select) || !HostReadyForChannels())

@@ -27,7 +27,8 @@
     X(void, PrintfString, (const char *text))
 
 #ifndef KV_DECLARE_ITEM_CHANNEL_EXPORT
-#define KV_DECLARE_ITEM_CHANNEL_EXPORT(Result, Name, Params) KV_EXPORT Result KVEXPORTCALL Name Params;
+#define KV_DECLARE_ITEM_CHANNEL_EXPORT(Result, Name, Params)                                       \
+    KV_EXPORT Result KVEXPORTCALL Name Params;
 #endif
 
 KV_ITEM_CHANNEL_EXPORTS(KV_DECLARE_ITEM_CHANNEL_EXPORT)

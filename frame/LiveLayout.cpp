@@ -21,7 +21,8 @@ namespace {
 // A page's controls grouped by id value, each group in record order. It keeps
 // a copy of the list it was built from: the two stay shared until the list
 // changes, which is how a stale index shows.
-struct IdIndex {
+struct IdIndex
+{
     XmlControlList source;
     QVector<XmlControl *> grouped;
     // Per id value: the first position in grouped and the number of controls.
@@ -48,7 +49,7 @@ std::vector<std::pair<QByteArray, XmlControl *>> IdsInRecordOrder(const XmlContr
             if (!IsIdName(attr.name))
                 continue;
             const auto held = std::find_if(ids.begin() + first, ids.end(),
-                                           [&](const auto &id) { return id.first == attr.value; });
+                [&](const auto &id) { return id.first == attr.value; });
             if (held == ids.end())
                 ids.emplace_back(attr.value, control);
         }
@@ -59,8 +60,8 @@ std::vector<std::pair<QByteArray, XmlControl *>> IdsInRecordOrder(const XmlContr
 IdIndex BuildIdIndex(const XmlControlList &controls)
 {
     std::vector<std::pair<QByteArray, XmlControl *>> ids = IdsInRecordOrder(controls);
-    std::stable_sort(ids.begin(), ids.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(
+        ids.begin(), ids.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     IdIndex index;
     index.source = controls;
     index.grouped.reserve(int(ids.size()));
@@ -135,9 +136,9 @@ void DeleteLiveLayoutControls()
 }
 
 ControlsWithId::ControlsWithId(const QVector<XmlControl *> &grouped, int first, int count)
-    : m_grouped(grouped),
-      m_first(first),
-      m_count(count)
+    : m_grouped(grouped)
+    , m_first(first)
+    , m_count(count)
 {
 }
 

@@ -33,7 +33,8 @@ void DeleteLiveLayoutControls();
 
 // Controls of one page that hold one id, in record order. Keeps what it
 // walks alive, so that the table may change while it is walked.
-class ControlsWithId {
+class ControlsWithId
+{
 public:
     ControlsWithId() = default;
     ControlsWithId(const QVector<XmlControl *> &grouped, int first, int count);

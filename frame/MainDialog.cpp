@@ -34,7 +34,8 @@ bool HasAttribute(const XmlControlRecord *record, const char *name)
 // Holds a widget's updates while it lives, then schedules one update of the
 // widget with its children. A widget whose updates are off already is left
 // as it is.
-class UpdatesHeld {
+class UpdatesHeld
+{
 public:
     explicit UpdatesHeld(QWidget *widget)
         : m_widget(widget && widget->updatesEnabled() ? widget : nullptr)
@@ -62,13 +63,13 @@ HWND PanelOwnerWindow()
 }
 
 MainDialog::MainDialog()
-    : DialogHosting(IDD_PLUGIN_DIALOG, PanelHosting),
-      window(this),
-      parser(nullptr),
-      winWidget(nullptr),
-      glueWidget(nullptr),
-      hostString(nullptr),
-      selectedIndex(-1)
+    : DialogHosting(IDD_PLUGIN_DIALOG, PanelHosting)
+    , window(this)
+    , parser(nullptr)
+    , winWidget(nullptr)
+    , glueWidget(nullptr)
+    , hostString(nullptr)
+    , selectedIndex(-1)
 {
 }
 
@@ -160,7 +161,7 @@ void MainDialog::ApplyDefaultLayout(int ignored)
 {
     (void)ignored;
     SetWindowPos(nullptr, 0, 0, kDefaultWidth, kDefaultHeight,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
     CenterWindow();
     SizeContent(kDefaultWidth, kDefaultHeight);
 }
@@ -193,11 +194,11 @@ void MainDialog::DeleteCompiledScripts()
     // Without a layout folder the path would name a folder at the root.
     if (g_layoutFolder.isEmpty())
         return;
-    const QString folder =
-        QString::fromLocal8Bit(g_layoutFolder + KV_PATH_SEPARATOR "scripts" KV_PATH_SEPARATOR);
+    const QString folder
+        = QString::fromLocal8Bit(g_layoutFolder + KV_PATH_SEPARATOR "scripts" KV_PATH_SEPARATOR);
     QDir scripts(folder);
-    const QStringList compiled = scripts.entryList(QStringList() << "*.pyc",
-                                                   QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList compiled
+        = scripts.entryList(QStringList() << "*.pyc", QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : compiled)
         QFile::remove(scripts.filePath(name));
 }

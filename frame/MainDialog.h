@@ -13,7 +13,8 @@ class QtXmlParser;
 class QWinWidget;
 class XmlControl;
 
-class MainDialog : public DialogHosting, public PanelFaces<MainDialog> {
+class MainDialog : public DialogHosting, public PanelFaces<MainDialog>
+{
 public:
     MainDialog();
     ~MainDialog() override;

@@ -11,7 +11,8 @@
 #include "ScriptEngine.h"
 #include "ScriptoraGlobals.h"
 
-SavableWindowEntry g_savableWindows[2] = {{"PluginDialog", &CreatePluginDialog}, {nullptr, nullptr}};
+SavableWindowEntry g_savableWindows[2]
+    = { { "PluginDialog", &CreatePluginDialog }, { nullptr, nullptr } };
 
 namespace {
 

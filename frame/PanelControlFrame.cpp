@@ -5,7 +5,8 @@
 
 namespace {
 
-class PanelControlFrame final : public ControlFrame {
+class PanelControlFrame final : public ControlFrame
+{
 public:
     PanelControlFrame() { RegisterControlFrame(this); }
 

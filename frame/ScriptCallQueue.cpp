@@ -55,7 +55,7 @@ void ScriptCallQueue::Request(const QByteArray &module, const QByteArray &functi
         return;
     // Also where the script's author looks: the debugger log.
     const QByteArray text = "Too many script calls waiting: " + module + " " + function
-                            + " and later ones are dropped";
+        + " and later ones are dropped";
     qWarning("%s", text.constData());
     CallOnGuiThread([&] { AppendDebugLogEntry(QString::fromUtf8(text)); });
 }
@@ -64,9 +64,9 @@ void ScriptCallQueue::Request(const QByteArray &module, const QByteArray &functi
 bool ScriptCallQueue::Enqueue(const QByteArray &module, const QByteArray &function)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    Entry entry{ false, module, function, m_nextId++ };
-    const bool init = m_initSlot != 0 && !m_inRestartWait && module == "init"
-                      && function == "init" && IsGuiThread();
+    Entry entry { false, module, function, m_nextId++ };
+    const bool init = m_initSlot != 0 && !m_inRestartWait && module == "init" && function == "init"
+        && IsGuiThread();
     if (init) {
         InsertInit(entry);
     } else if (m_pendingCalls >= kMaxPendingCalls) {
@@ -97,8 +97,8 @@ void ScriptCallQueue::InsertInit(const Entry &init)
     m_holdForInit = false;
 }
 
-RestartOutcome ScriptCallQueue::Restart(const QByteArray &layoutFolder,
-                                        const QByteArray &pluginsFolder, int waitMs)
+RestartOutcome ScriptCallQueue::Restart(
+    const QByteArray &layoutFolder, const QByteArray &pluginsFolder, int waitMs)
 {
     quint64 id;
     {
@@ -185,11 +185,12 @@ void ScriptCallQueue::CarryOut(const Entry &entry)
     if (!engine)
         return;
     try {
-        std::thread worker([engine, &entry] { engine->ScriptThreadProc(entry.first, entry.second); });
+        std::thread worker(
+            [engine, &entry] { engine->ScriptThreadProc(entry.first, entry.second); });
         worker.join();
     } catch (const std::system_error &) {
         qWarning("No thread for the script call %s %s", entry.first.constData(),
-                 entry.second.constData());
+            entry.second.constData());
     }
 }
 

@@ -15,7 +15,8 @@
 
 class QEventLoop;
 
-class ScriptCallQueue {
+class ScriptCallQueue
+{
 public:
     // Calls beyond this many waiting ones are dropped: a call that never ends
     // must not let events pile up without bound.
@@ -24,14 +25,16 @@ public:
     static ScriptCallQueue &Instance();
 
     void Request(const QByteArray &module, const QByteArray &function);
-    RestartOutcome Restart(const QByteArray &layoutFolder, const QByteArray &pluginsFolder, int waitMs);
+    RestartOutcome Restart(
+        const QByteArray &layoutFolder, const QByteArray &pluginsFolder, int waitMs);
     bool WaitIdle(int timeoutMs);
     int Pending();
 
 private:
-    struct Entry {
+    struct Entry
+    {
         bool restart;
-        QByteArray first;  // module, or layout folder of a restart
+        QByteArray first; // module, or layout folder of a restart
         QByteArray second; // function, or Plugins folder of a restart
         quint64 id;
     };
@@ -66,7 +69,7 @@ private:
     // GUI thread only.
     QEventLoop *m_waitLoop = nullptr;
     quint64 m_waitingFor = 0;
-    std::atomic<quint64> m_lastRestart{0};
+    std::atomic<quint64> m_lastRestart { 0 };
 };
 
 #endif // SCRIPT_CALL_QUEUE_H

@@ -100,7 +100,8 @@ QByteArray FsBytesOf(PyObject *text)
 // it imported while starting and its module path. An interpreter kept across a
 // restart goes back to this, so that the next engine's scripts find nothing of
 // the previous ones.
-struct InterpreterBase {
+struct InterpreterBase
+{
     QSet<QByteArray> modules;
     QList<QByteArray> path;
 };
@@ -168,8 +169,8 @@ bool IsPythonsOwn(const QByteArray &name, PyObject *module, const QSet<QByteArra
 // still run keep the module objects they hold.
 void ForgetScriptModules()
 {
-    const QSet<QByteArray> standard =
-        SysModuleNames("stdlib_module_names") | SysModuleNames("builtin_module_names");
+    const QSet<QByteArray> standard
+        = SysModuleNames("stdlib_module_names") | SysModuleNames("builtin_module_names");
     PyObject *modules = PyImport_GetModuleDict();
     PyObject *names = PyDict_Keys(modules);
     for (Py_ssize_t i = 0; names && i < PyList_GET_SIZE(names); ++i) {
@@ -252,7 +253,7 @@ void ScriptEngine::AppendModulePath(const QByteArray &layoutFolder, const QByteA
 {
     const QByteArray scripts = layoutFolder + KV_PATH_SEPARATOR "scripts";
     const QByteArray folders[] = { scripts, pluginsFolder, scripts + KV_PATH_SEPARATOR "DLLs",
-                                   scripts + KV_PATH_SEPARATOR "Lib" };
+        scripts + KV_PATH_SEPARATOR "Lib" };
     PyObject *path = PySys_GetObject("path"); // borrowed
     if (!path || !PyList_Check(path))
         return;
@@ -358,11 +359,12 @@ void ScriptEngine::ScriptThreadProc(const QByteArray &module, const QByteArray &
             logText = kKind1Log + printout;
         }
     } else {
-        PyObject *callee = PyDict_GetItemString(PyModule_GetDict(moduleObject), function.constData());
+        PyObject *callee
+            = PyDict_GetItemString(PyModule_GetDict(moduleObject), function.constData());
         if (!callee) {
             kind = 2;
             boxText = "PythonError: __invalid_function\r\nCan't find <" + function
-                      + "> function in <" + module + ".py> file";
+                + "> function in <" + module + ".py> file";
             logText = boxText;
         } else if (PyCallable_Check(callee)) {
             Py_INCREF(callee);
@@ -427,7 +429,8 @@ void ScriptEngine::ReportError(int kind, const QByteArray &boxText, const QByteA
 
 void ScriptEngine::ShowError(int, const QByteArray &boxText)
 {
-    CallOnGuiThread([&] { MessageBoxA(nullptr, boxText.constData(), "Error", MB_OK | MB_ICONERROR); });
+    CallOnGuiThread(
+        [&] { MessageBoxA(nullptr, boxText.constData(), "Error", MB_OK | MB_ICONERROR); });
 }
 
 void ScriptEngine::LogError(int, const QByteArray &logText)
@@ -437,12 +440,12 @@ void ScriptEngine::LogError(int, const QByteArray &logText)
 
 void RunScriptFunction(const char *module, const char *function)
 {
-    ScriptCallQueue::Instance().Request(QByteArray(module ? module : ""),
-                                        QByteArray(function ? function : ""));
+    ScriptCallQueue::Instance().Request(
+        QByteArray(module ? module : ""), QByteArray(function ? function : ""));
 }
 
-RestartOutcome RestartScriptEngine(const QByteArray &layoutFolder, const QByteArray &pluginsFolder,
-                                   int waitMs)
+RestartOutcome RestartScriptEngine(
+    const QByteArray &layoutFolder, const QByteArray &pluginsFolder, int waitMs)
 {
     return ScriptCallQueue::Instance().Restart(layoutFolder, pluginsFolder, waitMs);
 }

@@ -17,7 +17,7 @@ void RunScriptFunction(const char *module, const char *function);
 
 enum class RestartOutcome {
     Restarted, // the new engine runs
-    Deferred,  // an earlier call did not end in time: the restart waits behind it
+    Deferred, // an earlier call did not end in time: the restart waits behind it
 };
 
 // Replaces g_scriptEngine: waits on the GUI thread (carrying out the script
@@ -25,8 +25,8 @@ enum class RestartOutcome {
 // before has ended, then shuts the old engine down and starts the new one.
 // When an earlier call has not ended within waitMs, returns Deferred: the
 // restart and everything requested after it run once that call has ended.
-RestartOutcome RestartScriptEngine(const QByteArray &layoutFolder,
-                                   const QByteArray &pluginsFolder, int waitMs = 3000);
+RestartOutcome RestartScriptEngine(
+    const QByteArray &layoutFolder, const QByteArray &pluginsFolder, int waitMs = 3000);
 
 // On the GUI thread: waits, carrying out requests, until no call runs or
 // waits, or timeoutMs has passed. True when idle.
@@ -35,7 +35,8 @@ bool WaitForScriptCalls(int timeoutMs);
 // Requests that are waiting now (not counting the one running).
 int PendingScriptCalls();
 
-class ScriptEngine {
+class ScriptEngine
+{
 public:
     ScriptEngine(const QByteArray &layoutFolder, const QByteArray &pluginsFolder);
     ~ScriptEngine();
@@ -53,7 +54,8 @@ public:
     void LogError(int kind, const QByteArray &logText);
 
 private:
-    struct ModuleEntry {
+    struct ModuleEntry
+    {
         PyObject *module;
         QByteArray name;
     };

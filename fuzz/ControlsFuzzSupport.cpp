@@ -4,7 +4,8 @@
 
 namespace {
 
-class FuzzControlFrame final : public ControlFrame {
+class FuzzControlFrame final : public ControlFrame
+{
 public:
     FuzzControlFrame() { RegisterControlFrame(this); }
 

@@ -26,16 +26,16 @@ public:
     {
         if (!QCoreApplication::instance())
             static QCoreApplication app(*argc, *argv);
-        folder = new QTemporaryDir(QDir::tempPath() + QLatin1Char('/') + prefix
-                                   + QStringLiteral("-XXXXXX"));
+        folder = new QTemporaryDir(
+            QDir::tempPath() + QLatin1Char('/') + prefix + QStringLiteral("-XXXXXX"));
         KvSetMessageBoxHandler(&SwallowBox, nullptr);
     }
 
     // Writes the input and returns the first file's path in UTF-8.
     static QByteArray Write(const uint8_t *data, size_t size, const QString &firstName)
     {
-        const QByteArray input =
-                QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+        const QByteArray input
+            = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
         const QList<QByteArray> parts = input.split('\x1e');
         const QString path = folder->path();
         WriteFile(path + QLatin1Char('/') + firstName, parts.value(0));
@@ -52,10 +52,7 @@ public:
 private:
     static inline QTemporaryDir *folder = nullptr;
 
-    static int SwallowBox(void *, HWND, const char *, const char *, UINT)
-    {
-        return IDOK;
-    }
+    static int SwallowBox(void *, HWND, const char *, const char *, UINT) { return IDOK; }
 
     static void WriteFile(const QString &path, const QByteArray &content)
     {

@@ -28,10 +28,9 @@ void BuildControls(QList<XmlControlRecord> &records)
 // of the first input.
 void WarmUp()
 {
-    const char *const types[] = {"text", "button", "combobox", "checkbox", "groupbox",
-                                 "slider", "spinbox", "dial", "switch", "lcd", "editbox",
-                                 "gauge", "progressbar", "table", "richeditbox",
-                                 "radiobutton", "cargauge", "qmlcargauge"};
+    const char *const types[] = { "text", "button", "combobox", "checkbox", "groupbox", "slider",
+        "spinbox", "dial", "switch", "lcd", "editbox", "gauge", "progressbar", "table",
+        "richeditbox", "radiobutton", "cargauge", "qmlcargauge" };
     QList<XmlControlRecord> records;
     for (const char *type : types) {
         XmlControlRecord record;

@@ -42,8 +42,8 @@ bool ImportXmlParser::Parse(const QByteArray &path)
                     orientation = attr.value.toUtf8();
                 } else if (IsFileName(attr)) {
                     const QString pagePath = QtXmlParser::PageFilePath(topPath, attr.value);
-                    record.pages.append(ImportPage { top.pages[page].name, orientation,
-                                                     files.Controls(pagePath) });
+                    record.pages.append(
+                        ImportPage { top.pages[page].name, orientation, files.Controls(pagePath) });
                 }
             }
         }

@@ -19,20 +19,20 @@ void ShowError(const QByteArray &text)
 QByteArray MissingMainFileMessage(const QString &path, const QString &openError)
 {
     return "Can not find the XML file.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n"
-            + openError.toLocal8Bit() + "\r\n\n";
+        + openError.toLocal8Bit() + "\r\n\n";
 }
 
 QByteArray ParseErrorMessage(const QString &path, const XmlLoadError &error)
 {
     return "XML parsing error.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n" + "Parse error at "
-            + QString::asprintf("line %d, colum %d", error.line, error.column).toLocal8Bit() + ": "
-            + error.message.toLocal8Bit();
+        + QString::asprintf("line %d, colum %d", error.line, error.column).toLocal8Bit() + ": "
+        + error.message.toLocal8Bit();
 }
 
 QByteArray MissingPageFileMessage(const QString &path, const QString &openError)
 {
     return "XML parsing error.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n"
-            + openError.toLocal8Bit();
+        + openError.toLocal8Bit();
 }
 
 // The first element called name below element, in document order.
@@ -145,8 +145,8 @@ bool QtXmlParser::ReadMainFile(const QString &path, XmlFileRecords *records)
     return true;
 }
 
-QtXmlParser::PageFiles::PageFiles(const QString &mainPath,
-                                  const QList<XmlControlRecord> &mainControls)
+QtXmlParser::PageFiles::PageFiles(
+    const QString &mainPath, const QList<XmlControlRecord> &mainControls)
 {
     const QFileInfo main(mainPath);
     controls.insert(PageFilePath(mainPath, main.fileName()), mainControls);
@@ -186,7 +186,7 @@ XmlSection QtXmlParser::ReadSection(const QDomElement &section, const QString &m
     for (int i = 0; i < pageElements.length(); ++i) {
         const QDomElement page = pageElements.item(i).toElement();
         const QString pagePath = PageFilePath(
-                mainPath, FirstDescendant(page, AttrTag).attribute(QStringLiteral("value")));
+            mainPath, FirstDescendant(page, AttrTag).attribute(QStringLiteral("value")));
         auto controls = read.constFind(pagePath);
         if (controls == read.constEnd())
             controls = read.insert(pagePath, PageFileControls(pagePath));
@@ -213,5 +213,5 @@ XmlControlRecord QtXmlParser::ReadControl(const QDomElement &control)
 XmlAttr QtXmlParser::ReadAttr(const QDomElement &attr)
 {
     return XmlAttr { Utf8Attribute(attr, QStringLiteral("name")),
-                     Utf8Attribute(attr, QStringLiteral("value")) };
+        Utf8Attribute(attr, QStringLiteral("value")) };
 }

@@ -30,7 +30,10 @@ Width DetectWidth(const char *data, qsizetype size)
 class Utf16Decoder
 {
 public:
-    explicit Utf16Decoder(Width width) : width(width) {}
+    explicit Utf16Decoder(Width width)
+        : width(width)
+    {
+    }
 
     const QVector<char16_t> &Decode(const char *data, qsizetype size)
     {
@@ -44,8 +47,8 @@ public:
             }
             const uint first = uint(pendingByte);
             pendingByte = -1;
-            const char16_t unit = char16_t(width == Width::Utf16LittleEndian ? first | (byte << 8)
-                                                                             : (first << 8) | byte);
+            const char16_t unit = char16_t(
+                width == Width::Utf16LittleEndian ? first | (byte << 8) : (first << 8) | byte);
             if (unit == 0xFEFF && !started)
                 continue;
             started = true;
@@ -72,8 +75,8 @@ qsizetype SkipTo(uint mark, const Unit *units, qsizetype at, qsizetype size)
 
 } // namespace
 
-StartTagScanner::Result StartTagScanner::Scan(const QByteArray &bytes, int maxAttributes,
-                                              int maxReferences)
+StartTagScanner::Result StartTagScanner::Scan(
+    const QByteArray &bytes, int maxAttributes, int maxReferences)
 {
     this->maxAttributes = maxAttributes;
     this->maxReferences = maxReferences;
@@ -85,8 +88,8 @@ StartTagScanner::Result StartTagScanner::Scan(const QByteArray &bytes, int maxAt
     return ScanUnits(units.constData(), units.size());
 }
 
-StartTagScanner::Result StartTagScanner::Scan(QIODevice *device, int maxAttributes,
-                                              int maxReferences)
+StartTagScanner::Result StartTagScanner::Scan(
+    QIODevice *device, int maxAttributes, int maxReferences)
 {
     this->maxAttributes = maxAttributes;
     this->maxReferences = maxReferences;
@@ -225,8 +228,7 @@ qsizetype StartTagScanner::Step(const Unit *units, qsizetype at, qsizetype size,
         } else {
             const Unit *next = units + at + 1;
             const Unit *const end = units + size;
-            while (next != end
-                   && !(*next == '"' || *next == '\'' || *next == '=' || *next == '>'))
+            while (next != end && !(*next == '"' || *next == '\'' || *next == '=' || *next == '>'))
                 ++next;
             return next - units;
         }
@@ -272,18 +274,16 @@ uint StartTagScanner::Before(const Unit *units, qsizetype at, qsizetype back) co
     return at >= back ? uint(units[at - back]) : carried[back - at - 1];
 }
 
-template <typename Unit>
-void StartTagScanner::Locate(const Unit *units, qsizetype at)
+template <typename Unit> void StartTagScanner::Locate(const Unit *units, qsizetype at)
 {
     const Unit *end = units + at;
     line = 1 + linesBefore + int(std::count(units, end, Unit('\n')));
-    const auto lastNewline = std::find(std::make_reverse_iterator(end),
-                                       std::make_reverse_iterator(units), Unit('\n'));
+    const auto lastNewline
+        = std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(units), Unit('\n'));
     column = 1 + int(lastNewline.base() == units ? columnBefore + at : end - lastNewline.base());
 }
 
-template <typename Unit>
-void StartTagScanner::Carry(const Unit *units, qsizetype size)
+template <typename Unit> void StartTagScanner::Carry(const Unit *units, qsizetype size)
 {
     if (size >= 2) {
         carried[0] = units[size - 1];
@@ -294,8 +294,8 @@ void StartTagScanner::Carry(const Unit *units, qsizetype size)
     }
     const Unit *end = units + size;
     linesBefore += int(std::count(units, end, Unit('\n')));
-    const auto lastNewline = std::find(std::make_reverse_iterator(end),
-                                       std::make_reverse_iterator(units), Unit('\n'));
+    const auto lastNewline
+        = std::find(std::make_reverse_iterator(end), std::make_reverse_iterator(units), Unit('\n'));
     columnBefore = lastNewline.base() == units ? columnBefore + size : end - lastNewline.base();
 }
 

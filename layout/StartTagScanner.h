@@ -32,9 +32,9 @@ public:
 private:
     enum State {
         Text,
-        Open,        // after "<"
-        Bang,        // after "<!"
-        BangDash,    // after "<!-"
+        Open, // after "<"
+        Bang, // after "<!"
+        BangDash, // after "<!-"
         Comment,
         CData,
         Declaration,
@@ -42,22 +42,18 @@ private:
         EndTag,
         StartTag,
         Quoted,
-        Reference    // after "&" in text or in an attribute value
+        Reference // after "&" in text or in an attribute value
     };
 
     // Scans the next piece of the file; the ones before it have been scanned.
-    template <typename Unit>
-    Result ScanUnits(const Unit *units, qsizetype size);
+    template <typename Unit> Result ScanUnits(const Unit *units, qsizetype size);
     template <typename Unit>
     qsizetype Step(const Unit *units, qsizetype at, qsizetype size, Result *result);
     // The unit back units before at, in this piece or in those before it.
-    template <typename Unit>
-    uint Before(const Unit *units, qsizetype at, qsizetype back) const;
-    template <typename Unit>
-    void Locate(const Unit *units, qsizetype at);
+    template <typename Unit> uint Before(const Unit *units, qsizetype at, qsizetype back) const;
+    template <typename Unit> void Locate(const Unit *units, qsizetype at);
     // Keeps what the next piece needs of the piece just scanned.
-    template <typename Unit>
-    void Carry(const Unit *units, qsizetype size);
+    template <typename Unit> void Carry(const Unit *units, qsizetype size);
     Result EndReference();
     void StartReference(State returnTo);
 

@@ -38,7 +38,10 @@ QString ToString(const QStringRef &text)
 class RecordBuilder
 {
 public:
-    explicit RecordBuilder(XmlFileRecords *records) : records(records) {}
+    explicit RecordBuilder(XmlFileRecords *records)
+        : records(records)
+    {
+    }
 
     void Start(const QStringRef &name, const QXmlStreamAttributes &attributes, int depth);
     void End();
@@ -61,8 +64,7 @@ private:
     QVarLengthArray<int, XmlFileLoader::MaxDepth> openControls;
 };
 
-void RecordBuilder::Start(const QStringRef &name, const QXmlStreamAttributes &attributes,
-                          int depth)
+void RecordBuilder::Start(const QStringRef &name, const QXmlStreamAttributes &attributes, int depth)
 {
     Kind kind = Other;
     if (depth == 1) {
@@ -104,21 +106,21 @@ void RecordBuilder::StartRoot(const QXmlStreamAttributes &attributes)
 {
     for (const QXmlStreamAttribute &attribute : attributes)
         records->rootAttributes.append(
-                { ToString(attribute.qualifiedName()), ToString(attribute.value()) });
+            { ToString(attribute.qualifiedName()), ToString(attribute.value()) });
 }
 
 void RecordBuilder::StartSection(const QXmlStreamAttributes &attributes)
 {
     openSections.append(records->sections.size());
     records->sections.append(
-            XmlFileRecords::Section { attributes.value(QLatin1String("name")).toUtf8(), {} });
+        XmlFileRecords::Section { attributes.value(QLatin1String("name")).toUtf8(), {} });
 }
 
 void RecordBuilder::StartPage(const QXmlStreamAttributes &attributes)
 {
     const int page = records->pages.size();
     records->pages.append(
-            XmlFileRecords::Page { attributes.value(QLatin1String("name")).toUtf8(), {} });
+        XmlFileRecords::Page { attributes.value(QLatin1String("name")).toUtf8(), {} });
     for (int section : openSections)
         records->sections[section].pages.append(page);
     openPages.append(page);
@@ -170,17 +172,17 @@ bool ReadDocument(QIODevice *device, XmlFileRecords *records, XmlLoadError *erro
         case QXmlStreamReader::StartElement:
             if (++depth > XmlFileLoader::MaxDepth) {
                 reader.raiseError(QStringLiteral("Elements are nested more than %1 deep.")
-                                          .arg(XmlFileLoader::MaxDepth));
+                                      .arg(XmlFileLoader::MaxDepth));
                 break;
             }
-        {
-            // A copy of the element's attributes, taken once.
-            const QXmlStreamAttributes attributes = reader.attributes();
-            if (mayGrow)
-                delivered += AttributeCharacters(attributes);
-            builder.Start(reader.qualifiedName(), attributes, depth);
-            break;
-        }
+            {
+                // A copy of the element's attributes, taken once.
+                const QXmlStreamAttributes attributes = reader.attributes();
+                if (mayGrow)
+                    delivered += AttributeCharacters(attributes);
+                builder.Start(reader.qualifiedName(), attributes, depth);
+                break;
+            }
         case QXmlStreamReader::EndElement:
             --depth;
             builder.End();
@@ -195,7 +197,7 @@ bool ReadDocument(QIODevice *device, XmlFileRecords *records, XmlLoadError *erro
         if (mayGrow && !reader.hasError()
             && delivered > reader.characterOffset() + XmlFileLoader::MaxGrowth)
             reader.raiseError(QStringLiteral("The document expands by more than %1 characters.")
-                                      .arg(XmlFileLoader::MaxGrowth));
+                                  .arg(XmlFileLoader::MaxGrowth));
     }
     if (reader.hasError()) {
         TakeError(reader, error);
@@ -205,19 +207,18 @@ bool ReadDocument(QIODevice *device, XmlFileRecords *records, XmlLoadError *erro
 }
 
 // The scan's finding as the error it makes; false when there is one.
-bool TakeScan(const StartTagScanner &scanner, StartTagScanner::Result result,
-              XmlLoadError *error)
+bool TakeScan(const StartTagScanner &scanner, StartTagScanner::Result result, XmlLoadError *error)
 {
     switch (result) {
     case StartTagScanner::TooManyAttributes:
         *error = XmlLoadError { QStringLiteral("An element has more than %1 attributes.")
-                                        .arg(XmlFileLoader::MaxAttributes),
-                                scanner.line, scanner.column };
+                                    .arg(XmlFileLoader::MaxAttributes),
+            scanner.line, scanner.column };
         return false;
     case StartTagScanner::TooManyReferences:
         *error = XmlLoadError { QStringLiteral("More than %1 references to entities.")
-                                        .arg(XmlFileLoader::MaxEntityReferences),
-                                scanner.line, scanner.column };
+                                    .arg(XmlFileLoader::MaxEntityReferences),
+            scanner.line, scanner.column };
         return false;
     case StartTagScanner::Fine:
         break;

@@ -26,16 +26,19 @@ struct XmlLoadError
 // element it is a descendant of (the root's own name does not count).
 struct XmlFileRecords
 {
-    struct Attribute {
+    struct Attribute
+    {
         QString name;
         QString value;
     };
-    struct Page {
+    struct Page
+    {
         QByteArray name;
         // The "name" and "value" of every attr below the page.
         QVector<Attribute> attrs;
     };
-    struct Section {
+    struct Section
+    {
         QByteArray name;
         // Indexes into pages of every page below the section.
         QVector<int> pages;

@@ -7,12 +7,14 @@
 #include <QString>
 #include <cstdint>
 
-struct XmlAttr {
+struct XmlAttr
+{
     QByteArray name;
     QByteArray value;
 };
 
-struct XmlControlRecord {
+struct XmlControlRecord
+{
     int32_t x = 0;
     int32_t y = 0;
     int32_t width = 0;
@@ -21,12 +23,14 @@ struct XmlControlRecord {
     QList<XmlAttr> attrs;
 };
 
-struct XmlPage {
+struct XmlPage
+{
     QByteArray name;
     QList<XmlControlRecord> controls;
 };
 
-struct XmlSection {
+struct XmlSection
+{
     QByteArray name;
     QList<XmlPage> pages;
 };

@@ -40,7 +40,7 @@ template <class Family> constexpr GenericRow Row()
 // The types the generic exports handle, and the widget of each.
 #define KV_GENERIC_ROW_Generic(Family) Row<Family>(),
 #define KV_GENERIC_ROW_NotGeneric(Family)
-#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, Family, generic, designer)            \
+#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, Family, generic, designer)              \
     KV_GENERIC_ROW_##generic(Family)
 const GenericRow kGenericDispatch[] = {
 #include "ControlTypes.table"

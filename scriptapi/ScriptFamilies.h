@@ -6,7 +6,7 @@
 
 #include "ControlClasses.h"
 
-#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, Family, generic, designer)            \
+#define KV_CONTROL_TYPE(typeString, ControlClass, refresh, Family, generic, designer)              \
     struct Family                                                                                  \
     {                                                                                              \
         static constexpr char type[] = typeString;                                                 \

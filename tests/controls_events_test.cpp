@@ -25,15 +25,15 @@
 
 namespace {
 
-struct Built {
+struct Built
+{
     XmlControl *control;
     QObject *controlObject;
     QWidget *display;
 };
 typedef std::function<Built(QWidget *, XmlControlRecord *)> Maker;
 
-template <class T>
-Maker MakerOf()
+template <class T> Maker MakerOf()
 {
     return [](QWidget *pageView, XmlControlRecord *record) {
         T *control = new T(pageView, record);
@@ -41,7 +41,8 @@ Maker MakerOf()
     };
 }
 
-struct SlotCase {
+struct SlotCase
+{
     const char *name;
     Maker make;
     const char *signal;
@@ -84,7 +85,9 @@ bool Emit(QObject *sender, const char *signature)
     return method.invoke(sender, Qt::DirectConnection, args[0], args[1], args[2], args[3]);
 }
 
-class ControlSlots : public ::testing::TestWithParam<SlotCase> { };
+class ControlSlots : public ::testing::TestWithParam<SlotCase>
+{
+};
 
 TEST_P(ControlSlots, SignalRequestsItsEventOnly)
 {
@@ -132,46 +135,45 @@ const SlotCase kSlotCases[] = {
     { "RadioPressed", MakerOf<XmlRadioBtn>(), "pressed()", "pressed_event", false },
     { "RadioReleased", MakerOf<XmlRadioBtn>(), "released()", "released_event", false },
     { "CheckStateChanged", MakerOf<XmlQCheckBox>(), "stateChanged(int)", "stateChanged_event",
-      false },
+        false },
     { "CheckClicked", MakerOf<XmlQCheckBox>(), "clicked()", "clicked_event", false },
     { "CheckPressed", MakerOf<XmlQCheckBox>(), "pressed()", "pressed_event", false },
     { "CheckReleased", MakerOf<XmlQCheckBox>(), "released()", "released_event", false },
     { "ComboActivated", MakerOf<XmlQComboBox>(), "activated(int)", "activated_event", false },
     { "ComboIndex", MakerOf<XmlQComboBox>(), "currentIndexChanged(int)",
-      "currentIndexChanged_event", false },
-    { "ComboHighlighted", MakerOf<XmlQComboBox>(), "highlighted(int)", "highlighted_event",
-      false },
-    { "TableCellActivated", MakerOf<XmlQTable>(), "cellActivated(int,int)",
-      "cellActivated_event", false },
+        "currentIndexChanged_event", false },
+    { "ComboHighlighted", MakerOf<XmlQComboBox>(), "highlighted(int)", "highlighted_event", false },
+    { "TableCellActivated", MakerOf<XmlQTable>(), "cellActivated(int,int)", "cellActivated_event",
+        false },
     { "TableCellChanged", MakerOf<XmlQTable>(), "cellChanged(int,int)", "cellChanged_event",
-      false },
+        false },
     { "TableCellClicked", MakerOf<XmlQTable>(), "cellClicked(int,int)", "cellClicked_event",
-      false },
+        false },
     { "TableCellDoubleClicked", MakerOf<XmlQTable>(), "cellDoubleClicked(int,int)",
-      "cellDoubleClicked_event", false },
+        "cellDoubleClicked_event", false },
     { "TableCellEntered", MakerOf<XmlQTable>(), "cellEntered(int,int)", "cellEntered_event",
-      false },
+        false },
     { "TableCellPressed", MakerOf<XmlQTable>(), "cellPressed(int,int)", "cellPressed_event",
-      false },
+        false },
     { "TableCurrentCell", MakerOf<XmlQTable>(), "currentCellChanged(int,int,int,int)",
-      "currentCellChanged_event", false },
+        "currentCellChanged_event", false },
     { "TableCurrentItem", MakerOf<XmlQTable>(),
-      "currentItemChanged(QTableWidgetItem*,QTableWidgetItem*)", "currentItemChanged_event",
-      false },
+        "currentItemChanged(QTableWidgetItem*,QTableWidgetItem*)", "currentItemChanged_event",
+        false },
     { "TableItemActivated", MakerOf<XmlQTable>(), "itemActivated(QTableWidgetItem*)",
-      "itemActivated_event", false },
+        "itemActivated_event", false },
     { "TableItemChanged", MakerOf<XmlQTable>(), "itemChanged(QTableWidgetItem*)",
-      "itemChanged_event", false },
+        "itemChanged_event", false },
     { "TableItemClicked", MakerOf<XmlQTable>(), "itemClicked(QTableWidgetItem*)",
-      "itemClicked_event", false },
+        "itemClicked_event", false },
     { "TableItemDoubleClicked", MakerOf<XmlQTable>(), "itemDoubleClicked(QTableWidgetItem*)",
-      "itemDoubleClicked_event", false },
+        "itemDoubleClicked_event", false },
     { "TableItemEntered", MakerOf<XmlQTable>(), "itemEntered(QTableWidgetItem*)",
-      "itemEntered_event", false },
+        "itemEntered_event", false },
     { "TableItemPressed", MakerOf<XmlQTable>(), "itemPressed(QTableWidgetItem*)",
-      "itemPressed_event", false },
+        "itemPressed_event", false },
     { "TableSelection", MakerOf<XmlQTable>(), "itemSelectionChanged()",
-      "itemSelectionChanged_event", false },
+        "itemSelectionChanged_event", false },
     { "DialValue", MakerOf<XmlQDial>(), "valueChanged(int)", "valueChanged_event", true },
     { "DialPressed", MakerOf<XmlQDial>(), "sliderPressed()", "sliderPressed_event", true },
     { "DialMoved", MakerOf<XmlQDial>(), "sliderMoved(int)", "sliderMoved_event", true },
@@ -184,37 +186,33 @@ const SlotCase kSlotCases[] = {
     { "SliderReleased", MakerOf<XmlQSlider>(), "sliderReleased()", "sliderReleased_event", true },
     { "SliderRange", MakerOf<XmlQSlider>(), "rangeChanged(int,int)", "rangeChanged_event", true },
     { "SliderAction", MakerOf<XmlQSlider>(), "actionTriggered(int)", "actionTriggered_event",
-      true },
+        true },
     { "SpinValue", MakerOf<XmlQSpinBox>(), "valueChanged(double)", "valueChanged_event", true },
-    { "SpinEditingFinished", MakerOf<XmlQSpinBox>(), "editingFinished()",
-      "editingFinished_event", true },
-    { "EditTextChanged", MakerOf<XmlQEdit>(), "textChanged(QString)", "textChanged_event",
-      true },
+    { "SpinEditingFinished", MakerOf<XmlQSpinBox>(), "editingFinished()", "editingFinished_event",
+        true },
+    { "EditTextChanged", MakerOf<XmlQEdit>(), "textChanged(QString)", "textChanged_event", true },
     { "EditTextEdited", MakerOf<XmlQEdit>(), "textEdited(QString)", "textEdited_event", true },
     { "EditCursor", MakerOf<XmlQEdit>(), "cursorPositionChanged(int,int)",
-      "cursorPositionChanged_event", true },
+        "cursorPositionChanged_event", true },
     { "EditReturn", MakerOf<XmlQEdit>(), "returnPressed()", "returnPressed_event", true },
     { "EditFinished", MakerOf<XmlQEdit>(), "editingFinished()", "editingFinished_event", true },
-    { "EditSelection", MakerOf<XmlQEdit>(), "selectionChanged()", "selectionChanged_event",
-      true },
-    { "RichTextChanged", MakerOf<XmlQRichTextEdit>(), "textChanged()", "textChanged_event",
-      true },
-    { "RichSelection", MakerOf<XmlQRichTextEdit>(), "selectionChanged()",
-      "selectionChanged_event", true },
+    { "EditSelection", MakerOf<XmlQEdit>(), "selectionChanged()", "selectionChanged_event", true },
+    { "RichTextChanged", MakerOf<XmlQRichTextEdit>(), "textChanged()", "textChanged_event", true },
+    { "RichSelection", MakerOf<XmlQRichTextEdit>(), "selectionChanged()", "selectionChanged_event",
+        true },
     { "LcdOverflow", MakerOf<XmlQLCD>(), "overflow()", "overflow_event", true },
     { "ProgressValue", MakerOf<XmlQProgressBar>(), "valueChanged(int)", "valueChanged_event",
-      false },
+        false },
 };
 
 INSTANTIATE_TEST_SUITE_P(AllControls, ControlSlots, ::testing::ValuesIn(kSlotCases),
-                         [](const ::testing::TestParamInfo<SlotCase> &info) {
-                             return info.param.name;
-                         });
+    [](const ::testing::TestParamInfo<SlotCase> &info) { return info.param.name; });
 
 // Slots are found by their exact names, spellings included.
 TEST(ControlSlots, SlotNamesAsTheLayoutsExpect)
 {
-    struct {
+    struct
+    {
         const QMetaObject *meta;
         const char *slot;
     } const cases[] = {

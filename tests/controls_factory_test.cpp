@@ -16,7 +16,8 @@
 
 namespace {
 
-struct FactoryCase {
+struct FactoryCase
+{
     const char *type;
     const char *className; // null: no control
     bool reportsChannel;
@@ -27,7 +28,9 @@ void PrintTo(const FactoryCase &c, std::ostream *os)
     *os << '"' << c.type << '"';
 }
 
-class ControlFactory : public ::testing::TestWithParam<FactoryCase> { };
+class ControlFactory : public ::testing::TestWithParam<FactoryCase>
+{
+};
 
 TEST_P(ControlFactory, BuildsTheClassOfTheExactType)
 {
@@ -100,7 +103,8 @@ TEST(ControlFactory, ChannelInfoMayBeLeftOut)
 
 // Rects at the 32-bit limits: the control's rect keeps the record's corner and
 // its far edges stay within range instead of wrapping round.
-struct ExtremeRect {
+struct ExtremeRect
+{
     const char *name;
     int x, y, width, height;
 };
@@ -122,7 +126,9 @@ const ExtremeRect kExtremeRects[] = {
 };
 
 class ControlGeometryAtLimits
-    : public ::testing::TestWithParam<std::tuple<FactoryCase, ExtremeRect>> { };
+    : public ::testing::TestWithParam<std::tuple<FactoryCase, ExtremeRect>>
+{
+};
 
 TEST_P(ControlGeometryAtLimits, StaysWithinTheIntegerRange)
 {
@@ -133,8 +139,8 @@ TEST_P(ControlGeometryAtLimits, StaysWithinTheIntegerRange)
     XmlControlRecord record = MakeRecord(type.type, {}, rect.x, rect.y, rect.width, rect.height);
     std::unique_ptr<XmlControl> control(CreateControl(&pageView, &record, nullptr));
     ASSERT_NE(control, nullptr);
-    const QList<QWidget *> shown =
-        pageView.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> shown
+        = pageView.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(shown.size(), 1);
     const QRect geometry = shown.front()->geometry();
     EXPECT_EQ(geometry.topLeft(), QPoint(rect.x, rect.y));
@@ -142,13 +148,10 @@ TEST_P(ControlGeometryAtLimits, StaysWithinTheIntegerRange)
     EXPECT_GE(qint64(geometry.bottom()), qint64(geometry.top()) - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, ControlGeometryAtLimits,
-    ::testing::Combine(::testing::ValuesIn(ControlTypes()),
-                       ::testing::ValuesIn(kExtremeRects)),
+INSTANTIATE_TEST_SUITE_P(Types, ControlGeometryAtLimits,
+    ::testing::Combine(::testing::ValuesIn(ControlTypes()), ::testing::ValuesIn(kExtremeRects)),
     [](const ::testing::TestParamInfo<ControlGeometryAtLimits::ParamType> &info) {
-        return std::string(std::get<0>(info.param).className) + "_"
-               + std::get<1>(info.param).name;
+        return std::string(std::get<0>(info.param).className) + "_" + std::get<1>(info.param).name;
     });
 
 } // namespace

@@ -14,7 +14,8 @@
 
 namespace {
 
-struct EventCase {
+struct EventCase
+{
     const char *name;
     std::vector<std::pair<const char *, const char *>> attrs;
     bool found;
@@ -27,7 +28,9 @@ void PrintTo(const EventCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class EventLookup : public ::testing::TestWithParam<EventCase> { };
+class EventLookup : public ::testing::TestWithParam<EventCase>
+{
+};
 
 TEST_P(EventLookup, NamesModuleAndFunction)
 {
@@ -51,26 +54,27 @@ TEST_P(EventLookup, NamesModuleAndFunction)
     EXPECT_EQ(RequestedScriptCalls(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, EventLookup,
-    ::testing::Values(
-        EventCase { "ModuleAndFunction", { { "clicked_event", "ui on_click" } }, true, "ui",
-                    "on_click" },
+INSTANTIATE_TEST_SUITE_P(Values, EventLookup,
+    ::testing::Values(EventCase { "ModuleAndFunction", { { "clicked_event", "ui on_click" } }, true,
+                          "ui", "on_click" },
         EventCase { "ModuleAlone", { { "clicked_event", "ui" } }, false, "ui", "" },
         EventCase { "EmptyValue", { { "clicked_event", "" } }, false, "", "" },
         EventCase { "TwoBlanks", { { "clicked_event", "ui  on_click" } }, false, "ui", "" },
         EventCase { "LeadingBlank", { { "clicked_event", " on_click" } }, false, "", "on_click" },
         EventCase { "ThirdWordIgnored", { { "clicked_event", "ui on_click extra" } }, true, "ui",
-                    "on_click" },
+            "on_click" },
         EventCase { "Missing", { { "pressed_event", "ui on_press" } }, false, "", "" },
         EventCase { "NameCaseDiffers", { { "Clicked_event", "ui on_click" } }, false, "", "" },
         EventCase { "FirstOfTwoCounts",
-                    { { "clicked_event", "ui first" }, { "clicked_event", "ui second" } }, true,
-                    "ui", "first" },
+            { { "clicked_event", "ui first" }, { "clicked_event", "ui second" } }, true, "ui",
+            "first" },
         EventCase { "FirstOfTwoEvenWhenEmpty",
-                    { { "clicked_event", "" }, { "clicked_event", "ui second" } }, false, "", "" },
-        EventCase { "Utf8Names", { { "clicked_event", "m\xc3\xb6" " f\xc3\xbc" } }, true,
-                    "m\xc3\xb6", "f\xc3\xbc" }),
+            { { "clicked_event", "" }, { "clicked_event", "ui second" } }, false, "", "" },
+        EventCase { "Utf8Names",
+            { { "clicked_event",
+                "m\xc3\xb6"
+                " f\xc3\xbc" } },
+            true, "m\xc3\xb6", "f\xc3\xbc" }),
     [](const ::testing::TestParamInfo<EventCase> &info) { return info.param.name; });
 
 TEST(EventLookup, LooksTheAttributeUpAfreshEachTime)
@@ -99,9 +103,8 @@ TEST_F(BindChannelTest, ReadMakesTheHostCallsInOrder)
     KVChannelRecord *info = nullptr;
     BindChannel("speed", true, &info);
     EXPECT_EQ(host.calls,
-              (QStringList { "GetLists(15)", "CreateItem(0,speed)", "InitChannel(77)",
-                             "CreateChannel(speed,0)", "AllocateChannelInfo(speed,0)",
-                             "Release(speed)" }));
+        (QStringList { "GetLists(15)", "CreateItem(0,speed)", "InitChannel(77)",
+            "CreateChannel(speed,0)", "AllocateChannelInfo(speed,0)", "Release(speed)" }));
     EXPECT_EQ(info, host.RecordFor("speed"));
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
@@ -112,12 +115,13 @@ TEST_F(BindChannelTest, WriteRegistersWithoutAllocating)
     KVChannelRecord *info = nullptr;
     BindChannel("speed", false, &info);
     EXPECT_EQ(host.calls,
-              (QStringList { "GetLists(15)", "CreateItem(0,speed)", "InitChannel(77)",
-                             "CreateChannel(speed,0)", "Release(speed)" }));
+        (QStringList { "GetLists(15)", "CreateItem(0,speed)", "InitChannel(77)",
+            "CreateChannel(speed,0)", "Release(speed)" }));
     EXPECT_EQ(info, nullptr);
 }
 
-struct BindFailure {
+struct BindFailure
+{
     const char *name;
     int getListsResult;
     int initChannelResult;
@@ -132,7 +136,9 @@ void PrintTo(const BindFailure &c, std::ostream *os)
 }
 
 class BindChannelMessages : public BindChannelTest,
-                            public ::testing::WithParamInterface<BindFailure> { };
+                            public ::testing::WithParamInterface<BindFailure>
+{
+};
 
 TEST_P(BindChannelMessages, ReportsEachFailureAndGoesOn)
 {
@@ -158,20 +164,14 @@ TEST_P(BindChannelMessages, ReportsEachFailureAndGoesOn)
     EXPECT_EQ(info != nullptr, c.allocated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, BindChannelMessages,
-    ::testing::Values(
-        BindFailure { "Lists", 3, 0, 0, { "Could not obtain lists." }, true },
+INSTANTIATE_TEST_SUITE_P(Failures, BindChannelMessages,
+    ::testing::Values(BindFailure { "Lists", 3, 0, 0, { "Could not obtain lists." }, true },
         BindFailure { "InitChannel", 0, 1, 0, { "Could not init channel(noOp item)." }, true },
-        BindFailure { "Allocation", 0, 0, 2, { "Could not allocate channel information." },
-                      false },
-        BindFailure { "All",
-                      3,
-                      1,
-                      2,
-                      { "Could not obtain lists.", "Could not init channel(noOp item).",
-                        "Could not allocate channel information." },
-                      false }),
+        BindFailure { "Allocation", 0, 0, 2, { "Could not allocate channel information." }, false },
+        BindFailure { "All", 3, 1, 2,
+            { "Could not obtain lists.", "Could not init channel(noOp item).",
+                "Could not allocate channel information." },
+            false }),
     [](const ::testing::TestParamInfo<BindFailure> &info) { return info.param.name; });
 
 TEST_F(BindChannelTest, MessagesAreOwnedByThePanelWhenThereIsOne)
@@ -220,8 +220,8 @@ TEST_F(BindChannelTest, NoChannelManagerStillCreatesAndReleasesTheItem)
     KVChannelRecord *info = nullptr;
     BindChannel("speed", true, &info);
     EXPECT_EQ(host.calls,
-              (QStringList { "GetLists(15)", "CreateItem(0,speed)",
-                             "AllocateChannelInfo(speed,0)", "Release(speed)" }));
+        (QStringList { "GetLists(15)", "CreateItem(0,speed)", "AllocateChannelInfo(speed,0)",
+            "Release(speed)" }));
     EXPECT_EQ(info, host.RecordFor("speed"));
 }
 
@@ -232,8 +232,8 @@ TEST_F(BindChannelTest, NoItemSkipsTheChannelAndTheRelease)
     KVChannelRecord *info = nullptr;
     BindChannel("speed", true, &info);
     EXPECT_EQ(host.calls,
-              (QStringList { "GetLists(15)", "CreateItem(0,speed)", "InitChannel(77)",
-                             "AllocateChannelInfo(speed,0)" }));
+        (QStringList { "GetLists(15)", "CreateItem(0,speed)", "InitChannel(77)",
+            "AllocateChannelInfo(speed,0)" }));
 }
 
 TEST_F(BindChannelTest, NoHostAtAllReportsTheListsAndCallsNothing)
@@ -272,9 +272,12 @@ TEST_F(BindChannelOnRecordingHost, HostCallsInOrder)
     KVChannelRecord *info = nullptr;
     BindChannel("rpm", true, &info);
     const std::vector<std::string> expected {
-        "KVItemServer::GetLists(15)",        "KVItemLists::CreateItem(0, rpm)",
-        "KVChannelManager::InitChannel(0)",  "KVChannelManager::CreateChannel(rpm, 0)",
-        "KVHost::AllocateChannelInfo(rpm, 0)", "KVItem::Release(rpm)",
+        "KVItemServer::GetLists(15)",
+        "KVItemLists::CreateItem(0, rpm)",
+        "KVChannelManager::InitChannel(0)",
+        "KVChannelManager::CreateChannel(rpm, 0)",
+        "KVHost::AllocateChannelInfo(rpm, 0)",
+        "KVItem::Release(rpm)",
     };
     EXPECT_EQ(host.calls, expected);
     ASSERT_NE(host.channel("rpm"), nullptr);
@@ -306,13 +309,20 @@ TEST(AttrValue, SplitKeepsEmptyParts)
 
 TEST(AttrValue, NumbersThatDoNotConvertReadAsZero)
 {
-    struct {
+    struct
+    {
         const char *text;
         int asInt;
         double asDouble;
     } const cases[] = {
-        { "42", 42, 42 },   { "-7", -7, -7 },     { "50.5", 0, 50.5 },  { "1,5", 0, 0 },
-        { "abc", 0, 0 },    { "", 0, 0 },         { "0x10", 0, 0 },     { "1e3", 0, 1000 },
+        { "42", 42, 42 },
+        { "-7", -7, -7 },
+        { "50.5", 0, 50.5 },
+        { "1,5", 0, 0 },
+        { "abc", 0, 0 },
+        { "", 0, 0 },
+        { "0x10", 0, 0 },
+        { "1e3", 0, 1000 },
         { "99999999999", 0, 99999999999.0 },
     };
     for (const auto &c : cases) {
@@ -338,14 +348,23 @@ TEST(AttrValue, Colours)
 
 TEST(ValueScale, StepIndexRoundsThenTruncatesTowardZero)
 {
-    struct {
+    struct
+    {
         double value, step;
         int index;
     } const cases[] = {
-        { 0, 1, 0 },       { 100, 1, 100 }, { 10, 0.5, 20 }, { -5.4, 1, -4 },
-        { -5.6, 1, -5 },   { 2.5, 1, 3 },   { 100, 0, 100 }, { 1e12, 1, std::numeric_limits<int>::max() },
-        { -1e12, 1, std::numeric_limits<int>::min() },       { 5, 1e-300, std::numeric_limits<int>::max() },
-        { std::nan(""), 1, 0 }, { 10, -2, -4 },
+        { 0, 1, 0 },
+        { 100, 1, 100 },
+        { 10, 0.5, 20 },
+        { -5.4, 1, -4 },
+        { -5.6, 1, -5 },
+        { 2.5, 1, 3 },
+        { 100, 0, 100 },
+        { 1e12, 1, std::numeric_limits<int>::max() },
+        { -1e12, 1, std::numeric_limits<int>::min() },
+        { 5, 1e-300, std::numeric_limits<int>::max() },
+        { std::nan(""), 1, 0 },
+        { 10, -2, -4 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " / " << c.step);

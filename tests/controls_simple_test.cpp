@@ -28,8 +28,8 @@ protected:
 
 TEST_F(SimpleControls, CaptionsAndGeometry)
 {
-    XmlControlRecord twice =
-        MakeRecord("button", { { "caption", "One" }, { "caption", "Tw\xc3\xb6" } }, 5, 6, 70, 30);
+    XmlControlRecord twice
+        = MakeRecord("button", { { "caption", "One" }, { "caption", "Tw\xc3\xb6" } }, 5, 6, 70, 30);
     XmlControlRecord none = MakeRecord("checkbox", {}, 1, 2, 3, 4);
     XmlControlRecord radio = MakeRecord("radiobutton", { { "caption", "Radio" } });
     XmlControlRecord box = MakeRecord("groupbox", { { "caption", "Group" } });
@@ -54,14 +54,20 @@ TEST_F(SimpleControls, CaptionsAndGeometry)
 
 TEST_F(SimpleControls, BoldStyleOnlyWhereRead)
 {
-    struct {
+    struct
+    {
         const char *type;
         const char *style;
         bool bold;
     } const cases[] = {
-        { "button", "bold", true },   { "button", "Bold", false }, { "button", "italic", false },
-        { "text", "bold", true },     { "text", "bold ", false },  { "groupbox", "bold", true },
-        { "checkbox", "bold", false }, { "radiobutton", "bold", false },
+        { "button", "bold", true },
+        { "button", "Bold", false },
+        { "button", "italic", false },
+        { "text", "bold", true },
+        { "text", "bold ", false },
+        { "groupbox", "bold", true },
+        { "checkbox", "bold", false },
+        { "radiobutton", "bold", false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.style);
@@ -84,10 +90,9 @@ TEST_F(SimpleControls, BoldStyleOnlyWhereRead)
 
 TEST_F(SimpleControls, ComboItemsInOrderWithoutEvents)
 {
-    XmlControlRecord record = MakeRecord(
-        "combobox", { { "currentIndexChanged_event", "ui changed" },
-                      { "activated_event", "ui activated" },
-                      { "item", "a" }, { "other", "x" }, { "item", "b" }, { "item", "c" } });
+    XmlControlRecord record = MakeRecord("combobox",
+        { { "currentIndexChanged_event", "ui changed" }, { "activated_event", "ui activated" },
+            { "item", "a" }, { "other", "x" }, { "item", "b" }, { "item", "c" } });
     XmlQComboBox combo(&pageView, &record);
     ASSERT_EQ(combo.count(), 3);
     EXPECT_EQ(combo.itemText(0), "a");
@@ -153,7 +158,8 @@ TEST_F(SimpleControls, LabelSetup)
 TEST_F(SimpleControls, LabelPaintsItsTextAsQLabelDoes)
 {
     using Change = std::function<void(QLabel *)>;
-    const struct {
+    const struct
+    {
         const char *what;
         QSize size;
         const char *text;
@@ -167,36 +173,37 @@ TEST_F(SimpleControls, LabelPaintsItsTextAsQLabelDoes)
         { "lines", { 90, 90 }, "first\nsecond\n\nfourth", {}, {} },
         { "empty", { 50, 20 }, "", {}, {} },
         { "other scripts", { 120, 40 },
-          "0.98 \xce\xbb \xe4\xb8\xad\xe6\x96\x87 \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a", {}, {} },
+            "0.98 \xce\xbb \xe4\xb8\xad\xe6\x96\x87 \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a", {}, {} },
         { "right to left", { 120, 40 }, "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a 12", {}, {} },
-        { "bold and coloured", { 100, 30 }, "Coolant", { { "style", "bold" }, { "txtColor", "0 0 160" } },
-          {} },
+        { "bold and coloured", { 100, 30 }, "Coolant",
+            { { "style", "bold" }, { "txtColor", "0 0 160" } }, {} },
         { "top right", { 100, 60 }, "aligned", {},
-          [](QLabel *l) { l->setAlignment(Qt::AlignRight | Qt::AlignTop); } },
+            [](QLabel *l) { l->setAlignment(Qt::AlignRight | Qt::AlignTop); } },
         { "bottom centre", { 100, 60 }, "aligned", {},
-          [](QLabel *l) { l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom); } },
+            [](QLabel *l) { l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom); } },
         { "margin and indent", { 100, 60 }, "set by a script", {},
-          [](QLabel *l) {
-              l->setMargin(5);
-              l->setIndent(7);
-          } },
+            [](QLabel *l) {
+                l->setMargin(5);
+                l->setIndent(7);
+            } },
         { "framed", { 100, 40 }, "in a frame", {},
-          [](QLabel *l) { l->setFrameStyle(QFrame::Box | QFrame::Plain); } },
+            [](QLabel *l) { l->setFrameStyle(QFrame::Box | QFrame::Plain); } },
         { "not wrapping", { 50, 30 }, "no wrap at all here", {},
-          [](QLabel *l) { l->setWordWrap(false); } },
+            [](QLabel *l) { l->setWordWrap(false); } },
         { "disabled", { 80, 24 }, "greyed", {}, [](QLabel *l) { l->setEnabled(false); } },
         { "larger font", { 90, 50 }, "Big", {},
-          [](QLabel *l) {
-              QFont font = l->font();
-              font.setPixelSize(30);
-              l->setFont(font);
-          } },
+            [](QLabel *l) {
+                QFont font = l->font();
+                font.setPixelSize(30);
+                l->setFont(font);
+            } },
     };
     pageView.resize(300, 200);
     pageView.show();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        XmlControlRecord record = MakeRecord("text", c.attrs, 0, 0, c.size.width(), c.size.height());
+        XmlControlRecord record
+            = MakeRecord("text", c.attrs, 0, 0, c.size.width(), c.size.height());
         XmlQText label(&pageView, &record);
         // The same label, painted by QLabel itself: a buddy keeps it on
         // QLabel's own painting.
@@ -212,7 +219,7 @@ TEST_F(SimpleControls, LabelPaintsItsTextAsQLabelDoes)
         EXPECT_EQ(image, reference.grab().toImage());
         // Each new text is painted anew, whatever the one before.
         for (const QString &next : { QString::fromUtf8(c.text) + QStringLiteral(" 7"), QString(),
-                                     QStringLiteral("two\nlines"), QString::fromUtf8(c.text) }) {
+                 QStringLiteral("two\nlines"), QString::fromUtf8(c.text) }) {
             for (XmlQText *l : { &label, &reference })
                 l->setText(next);
             EXPECT_EQ(label.grab().toImage(), reference.grab().toImage()) << next.toStdString();
@@ -250,8 +257,8 @@ TEST_F(SimpleControls, LabelColourReplacesOnlyWindowText)
     parentColours.setColor(QPalette::WindowText, QColor(4, 5, 6));
     pageView.setPalette(parentColours);
 
-    XmlControlRecord coloured = MakeRecord(
-        "text", { { "txtColor", "0 0 255" }, { "txtColor", "200 10" } });
+    XmlControlRecord coloured
+        = MakeRecord("text", { { "txtColor", "0 0 255" }, { "txtColor", "200 10" } });
     XmlControlRecord plain = MakeRecord("text", {});
     XmlQText label(&pageView, &coloured);
     XmlQText inherited(&pageView, &plain);
@@ -273,7 +280,8 @@ TEST_F(SimpleControls, LabelColourReplacesOnlyWindowText)
 TEST_F(SimpleControls, GroupBoxTitleFont)
 {
     const int inheritedSize = pageView.font().pointSize();
-    struct {
+    struct
+    {
         std::vector<std::pair<const char *, const char *>> attrs;
         int pointSize;
         bool bold;
@@ -312,8 +320,8 @@ TEST_F(SimpleControls, ReadChannelBindsLabelAndCombo)
     MessageBoxRecorder boxes;
     FakeChannelHost host;
     XmlControlRecord labelRecord = MakeRecord("text", { { "read_channel", "rpm" } });
-    XmlControlRecord comboRecord =
-        MakeRecord("combobox", { { "read_channel", "gear" }, { "read_channel", "speed" } });
+    XmlControlRecord comboRecord
+        = MakeRecord("combobox", { { "read_channel", "gear" }, { "read_channel", "speed" } });
     XmlControlRecord buttonRecord = MakeRecord("button", { { "read_channel", "rpm" } });
     XmlQText label(&pageView, &labelRecord);
     XmlQComboBox combo(&pageView, &comboRecord);

@@ -38,7 +38,8 @@ XmlControlRecord WithRanges(const char *type, std::initializer_list<const char *
     return record;
 }
 
-struct ScaleCase {
+struct ScaleCase
+{
     std::initializer_list<const char *> ranges;
     int minimum, maximum;
     double notchTarget;
@@ -65,11 +66,10 @@ TEST_F(ValueControls, DialAndSliderCountSteps)
         XmlControlRecord sliderRecord = WithRanges("slider", c.ranges);
         XmlQDial dial(&pageView, &dialRecord);
         XmlQSlider slider(&pageView, &sliderRecord);
-        SCOPED_TRACE(testing::Message() << dial.rangeMin << " " << dial.rangeMax << " "
-                                        << dial.rangeStep);
-        for (QAbstractSlider *display :
-             { static_cast<QAbstractSlider *>(dial.DisplayWidget()),
-               static_cast<QAbstractSlider *>(slider.DisplayWidget()) }) {
+        SCOPED_TRACE(
+            testing::Message() << dial.rangeMin << " " << dial.rangeMax << " " << dial.rangeStep);
+        for (QAbstractSlider *display : { static_cast<QAbstractSlider *>(dial.DisplayWidget()),
+                 static_cast<QAbstractSlider *>(slider.DisplayWidget()) }) {
             EXPECT_EQ(display->minimum(), c.minimum);
             EXPECT_EQ(display->maximum(), c.maximum);
         }
@@ -93,7 +93,8 @@ TEST_F(ValueControls, RangeKeepsItsOwnUnits)
 
 TEST_F(ValueControls, SliderOrientation)
 {
-    struct {
+    struct
+    {
         std::initializer_list<const char *> styles;
         Qt::Orientation orientation;
     } const cases[] = {
@@ -114,7 +115,8 @@ TEST_F(ValueControls, SliderOrientation)
 
 TEST_F(ValueControls, SpinBoxStartValueAndRange)
 {
-    struct {
+    struct
+    {
         const char *range;
         double value, minimum, maximum, step;
     } const cases[] = {
@@ -144,9 +146,12 @@ TEST_F(ValueControls, SpinBoxStartValueAndRange)
 TEST_F(ValueControls, WrappersShowTheSecondWidgetOnly)
 {
     XmlControlRecord records[] = {
-        MakeRecord("dial", {}, 11, 12, 60, 61),     MakeRecord("slider", {}, 11, 12, 60, 61),
-        MakeRecord("spinbox", {}, 11, 12, 60, 61),  MakeRecord("editbox", {}, 11, 12, 60, 61),
-        MakeRecord("richeditbox", {}, 11, 12, 60, 61), MakeRecord("lcd", {}, 11, 12, 60, 61),
+        MakeRecord("dial", {}, 11, 12, 60, 61),
+        MakeRecord("slider", {}, 11, 12, 60, 61),
+        MakeRecord("spinbox", {}, 11, 12, 60, 61),
+        MakeRecord("editbox", {}, 11, 12, 60, 61),
+        MakeRecord("richeditbox", {}, 11, 12, 60, 61),
+        MakeRecord("lcd", {}, 11, 12, 60, 61),
     };
     std::vector<std::pair<QWidget *, QPointer<QWidget>>> built;
     built.emplace_back(new XmlQDial(&pageView, &records[0]), nullptr);
@@ -167,8 +172,8 @@ TEST_F(ValueControls, WrappersShowTheSecondWidgetOnly)
         SCOPED_TRACE(control->metaObject()->className());
         ASSERT_TRUE(display);
         EXPECT_NE(static_cast<QWidget *>(display), control);
-        EXPECT_STREQ(display->metaObject()->className(),
-                     control->metaObject()->superClass()->className());
+        EXPECT_STREQ(
+            display->metaObject()->className(), control->metaObject()->superClass()->className());
         EXPECT_EQ(display->parentWidget(), &pageView);
         EXPECT_EQ(display->geometry(), QRect(11, 12, 60, 61));
         EXPECT_TRUE(display->isVisible());
@@ -182,10 +187,9 @@ TEST_F(ValueControls, WrappersShowTheSecondWidgetOnly)
 TEST_F(ValueControls, ChangesAfterConstructionRunEvents)
 {
     XmlControlRecord dialRecord = MakeRecord("dial", { { "valueChanged_event", "ui dial" } });
-    XmlControlRecord richRecord =
-        MakeRecord("richeditbox", { { "textChanged_event", "ui rich" } });
-    XmlControlRecord barRecord =
-        MakeRecord("progressbar", { { "valueChanged_event", "ui bar" }, { "range", "10 20" } });
+    XmlControlRecord richRecord = MakeRecord("richeditbox", { { "textChanged_event", "ui rich" } });
+    XmlControlRecord barRecord
+        = MakeRecord("progressbar", { { "valueChanged_event", "ui bar" }, { "range", "10 20" } });
     XmlQDial dial(&pageView, &dialRecord);
     XmlQRichTextEdit rich(&pageView, &richRecord);
     XmlQProgressBar bar(&pageView, &barRecord);
@@ -210,21 +214,22 @@ TEST_F(ValueControls, EditorAlignment)
 
 TEST_F(ValueControls, EditorColoursAppliedWhenGiven)
 {
-    XmlControlRecord both = MakeRecord(
-        "editbox", { { "txtColor", "255 0 0" }, { "bkgColor", "0 0 255" } });
+    XmlControlRecord both
+        = MakeRecord("editbox", { { "txtColor", "255 0 0" }, { "bkgColor", "0 0 255" } });
     XmlControlRecord textOnly = MakeRecord("richeditbox", { { "txtColor", "0 128" } });
     XmlControlRecord none = MakeRecord("editbox", {});
     XmlQEdit edit(&pageView, &both);
     XmlQRichTextEdit rich(&pageView, &textOnly);
     XmlQEdit plain(&pageView, &none);
 
-    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+    for (QPalette::ColorGroup group :
+        { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         EXPECT_EQ(edit.DisplayWidget()->palette().color(group, QPalette::Text), QColor(255, 0, 0));
         EXPECT_EQ(edit.DisplayWidget()->palette().color(group, QPalette::Base), QColor(0, 0, 255));
     }
     EXPECT_EQ(rich.DisplayWidget()->palette().color(QPalette::Text), QColor(0, 128, 0));
     EXPECT_EQ(rich.DisplayWidget()->palette().color(QPalette::Base),
-              pageView.palette().color(QPalette::Base));
+        pageView.palette().color(QPalette::Base));
     EXPECT_FALSE(plain.DisplayWidget()->testAttribute(Qt::WA_SetPalette));
 }
 
@@ -234,41 +239,41 @@ QImage Render(QWidget *widget)
 }
 
 // A rich-text editor whose signals and state are written down as text.
-struct WatchedRichEditor {
+struct WatchedRichEditor
+{
     XmlControlRecord record;
     XmlQRichTextEdit control;
     QStringList log;
 
     explicit WatchedRichEditor(QWidget *page, QRect rect)
         : record(MakeRecord("richeditbox",
-                            { { "textChanged_event", "ui text" },
-                              { "selectionChanged_event", "ui selection" } },
-                            rect.x(), rect.y(), rect.width(), rect.height())),
-          control(page, &record)
+            { { "textChanged_event", "ui text" }, { "selectionChanged_event", "ui selection" } },
+            rect.x(), rect.y(), rect.width(), rect.height()))
+        , control(page, &record)
     {
         QTextEdit *edit = control.DisplayWidget();
         QTextDocument *doc = edit->document();
         const auto note = [this](const QString &what) { log << what; };
         QObject::connect(edit, &QTextEdit::textChanged, [=] { note("textChanged"); });
-        QObject::connect(edit, &QTextEdit::cursorPositionChanged,
-                         [=] { note("cursorPositionChanged"); });
+        QObject::connect(
+            edit, &QTextEdit::cursorPositionChanged, [=] { note("cursorPositionChanged"); });
         QObject::connect(edit, &QTextEdit::selectionChanged, [=] { note("selectionChanged"); });
         QObject::connect(edit, &QTextEdit::copyAvailable,
-                         [=](bool yes) { note(QString("copyAvailable %1").arg(yes)); });
+            [=](bool yes) { note(QString("copyAvailable %1").arg(yes)); });
         QObject::connect(edit, &QTextEdit::undoAvailable,
-                         [=](bool yes) { note(QString("undoAvailable %1").arg(yes)); });
+            [=](bool yes) { note(QString("undoAvailable %1").arg(yes)); });
         QObject::connect(edit, &QTextEdit::redoAvailable,
-                         [=](bool yes) { note(QString("redoAvailable %1").arg(yes)); });
-        QObject::connect(edit, &QTextEdit::currentCharFormatChanged,
-                         [=] { note("currentCharFormatChanged"); });
+            [=](bool yes) { note(QString("redoAvailable %1").arg(yes)); });
+        QObject::connect(
+            edit, &QTextEdit::currentCharFormatChanged, [=] { note("currentCharFormatChanged"); });
         QObject::connect(doc, &QTextDocument::contentsChange, [=](int at, int removed, int added) {
             note(QString("contentsChange %1 %2 %3").arg(at).arg(removed).arg(added));
         });
         QObject::connect(doc, &QTextDocument::contentsChanged, [=] { note("contentsChanged"); });
         QObject::connect(doc, &QTextDocument::blockCountChanged,
-                         [=](int count) { note(QString("blockCountChanged %1").arg(count)); });
+            [=](int count) { note(QString("blockCountChanged %1").arg(count)); });
         QObject::connect(doc, &QTextDocument::modificationChanged,
-                         [=](bool yes) { note(QString("modificationChanged %1").arg(yes)); });
+            [=](bool yes) { note(QString("modificationChanged %1").arg(yes)); });
         QObject::connect(doc, &QTextDocument::undoCommandAdded, [=] { note("undoCommandAdded"); });
         QObject::connect(doc, &QTextDocument::cursorPositionChanged, [=](const QTextCursor &at) {
             note(QString("document cursorPositionChanged %1").arg(at.position()));
@@ -280,29 +285,29 @@ struct WatchedRichEditor {
         const QTextEdit *edit = control.DisplayWidget();
         const auto bar = [](const QScrollBar *b) {
             return QString("%1..%2@%3 step %4 %5")
-                    .arg(b->minimum())
-                    .arg(b->maximum())
-                    .arg(b->value())
-                    .arg(b->pageStep())
-                    .arg(b->isVisible() ? "shown" : "hidden");
+                .arg(b->minimum())
+                .arg(b->maximum())
+                .arg(b->value())
+                .arg(b->pageStep())
+                .arg(b->isVisible() ? "shown" : "hidden");
         };
         const QTextDocument *doc = edit->document();
         return QString("\"%1\" cursor %2/%3 | %4 | %5 | viewport %6,%7 %8x%9 | document %10x%11 "
                        "page %12 modified %13 undo %14")
-                .arg(edit->toPlainText())
-                .arg(edit->textCursor().position())
-                .arg(edit->textCursor().anchor())
-                .arg(bar(edit->horizontalScrollBar()))
-                .arg(bar(edit->verticalScrollBar()))
-                .arg(edit->viewport()->x())
-                .arg(edit->viewport()->y())
-                .arg(edit->viewport()->width())
-                .arg(edit->viewport()->height())
-                .arg(doc->size().width())
-                .arg(doc->size().height())
-                .arg(doc->pageSize().width())
-                .arg(doc->isModified())
-                .arg(doc->isUndoAvailable());
+            .arg(edit->toPlainText())
+            .arg(edit->textCursor().position())
+            .arg(edit->textCursor().anchor())
+            .arg(bar(edit->horizontalScrollBar()))
+            .arg(bar(edit->verticalScrollBar()))
+            .arg(edit->viewport()->x())
+            .arg(edit->viewport()->y())
+            .arg(edit->viewport()->width())
+            .arg(edit->viewport()->height())
+            .arg(doc->size().width())
+            .arg(doc->size().height())
+            .arg(doc->pageSize().width())
+            .arg(doc->isModified())
+            .arg(doc->isUndoAvailable());
     }
 };
 
@@ -320,9 +325,8 @@ void Settle()
 TEST_F(ValueControls, RichEditorShowsAValueAsSetPlainTextDoes)
 {
     using Touch = std::function<void(QTextEdit *)>;
-    const Touch scrollDown = [](QTextEdit *e) {
-        e->verticalScrollBar()->setValue(e->verticalScrollBar()->maximum());
-    };
+    const Touch scrollDown
+        = [](QTextEdit *e) { e->verticalScrollBar()->setValue(e->verticalScrollBar()->maximum()); };
     const Touch scrollRight = [](QTextEdit *e) {
         e->horizontalScrollBar()->setValue(e->horizontalScrollBar()->maximum());
     };
@@ -344,50 +348,55 @@ TEST_F(ValueControls, RichEditorShowsAValueAsSetPlainTextDoes)
         tiny.setFontPointSize(3);
         e->setCurrentCharFormat(tiny);
     };
-    struct Step {
+    struct Step
+    {
         const char *text;
         Touch before;
     };
-    const struct {
+    const struct
+    {
         const char *name;
         QSize size;
         std::vector<Step> steps;
     } cases[] = {
         { "smaller than a line", { 26, 24 },
-          { { "1.0 km/h", {} }, { "1.5 km/h", {} }, { "2.0 km/h", {} }, { "2.5 km/h", scrollDown },
-            { "3.0 km/h", {} }, { "3.5 km/h", grow }, { "4.0 km/h", {} }, { "4.5 km/h", biggerFont },
-            { "5.0 km/h", {} }, { "5.5 km/h", {} } } },
+            { { "1.0 km/h", {} }, { "1.5 km/h", {} }, { "2.0 km/h", {} },
+                { "2.5 km/h", scrollDown }, { "3.0 km/h", {} }, { "3.5 km/h", grow },
+                { "4.0 km/h", {} }, { "4.5 km/h", biggerFont }, { "5.0 km/h", {} },
+                { "5.5 km/h", {} } } },
         { "one line", { 200, 60 },
-          { { "1.0 km/h", {} }, { "1.5 km/h", {} }, { "2.0 km/h", select }, { "2.5 km/h", {} } } },
+            { { "1.0 km/h", {} }, { "1.5 km/h", {} }, { "2.0 km/h", select },
+                { "2.5 km/h", {} } } },
         { "lines coming and going", { 200, 60 },
-          { { "a", {} }, { "a\nb\nc\nd\ne\nf", {} }, { "x", {} }, { "a\nb\nc\nd\ne\nf", {} },
-            { "1\n2\n3\n4\n5\n6", scrollDown }, { "1\n2\n3\n4\n5\n6\n7\n8", scrollDown },
-            { "1\n2", {} }, { "", {} }, { "3", {} } } },
+            { { "a", {} }, { "a\nb\nc\nd\ne\nf", {} }, { "x", {} }, { "a\nb\nc\nd\ne\nf", {} },
+                { "1\n2\n3\n4\n5\n6", scrollDown }, { "1\n2\n3\n4\n5\n6\n7\n8", scrollDown },
+                { "1\n2", {} }, { "", {} }, { "3", {} } } },
         { "wrapping", { 60, 60 },
-          { { "word word word word word word", {} }, { "w", {} },
-            { "word word word word word word", scrollDown }, { "word word word word", scrollDown },
-            { "longwordlongwordlongword", {} }, { "longwordlongwordlongwordx", scrollRight },
-            { "y", {} } } },
+            { { "word word word word word word", {} }, { "w", {} },
+                { "word word word word word word", scrollDown },
+                { "word word word word", scrollDown }, { "longwordlongwordlongword", {} },
+                { "longwordlongwordlongwordx", scrollRight }, { "y", {} } } },
         { "not wrapping", { 30, 30 },
-          { { "1\n2\n3", {} }, { "4\n5\n6", {} }, { "7\n8\n9", scrollDown },
-            { "a b c d e f g", noWrap }, { "a b c d e f g h", {} }, { "i j k l m n o p", scrollRight },
-            { "q", {} } } },
+            { { "1\n2\n3", {} }, { "4\n5\n6", {} }, { "7\n8\n9", scrollDown },
+                { "a b c d e f g", noWrap }, { "a b c d e f g h", {} },
+                { "i j k l m n o p", scrollRight }, { "q", {} } } },
         // "b" fits the editor without scroll bars, and also in the viewport
         // they leave; emptying the document hides them, so they stay hidden.
         { "fitting either way", { 25, 40 },
-          { { "longwordlongword", {} }, { "longwordlongword", {} }, { "b", {} }, { "b", {} } } },
+            { { "longwordlongword", {} }, { "longwordlongword", {} }, { "b", {} }, { "b", {} } } },
         // Emptying hides only the horizontal bar. Tiny type, which the next
         // value takes on, then makes a line lower than the emptied document:
         // it needs no vertical bar in the taller viewport emptying leaves,
         // though it does in the one the editor has.
         { "lower than emptied", { 26, 24 },
-          { { "km/h km/h", {} }, { "km/h km/h", {} }, { "wwwwwwwwwwww", tinyType },
-            { "wwwwwwwwwwww", {} }, { "km/h km/h", {} } } },
+            { { "km/h km/h", {} }, { "km/h km/h", {} }, { "wwwwwwwwwwww", tinyType },
+                { "wwwwwwwwwwww", {} }, { "km/h km/h", {} } } },
         { "empty and other scripts", { 100, 40 },
-          { { "", {} }, { "0.98 \xce\xbb", {} }, { "0.99 \xce\xbb", scrollDown }, { "", {} },
-            { "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a "
-              "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a", {} },
-            { "same", scrollDown }, { "same", {} }, { "same", {} } } },
+            { { "", {} }, { "0.98 \xce\xbb", {} }, { "0.99 \xce\xbb", scrollDown }, { "", {} },
+                { "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a "
+                  "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a \xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a",
+                    {} },
+                { "same", scrollDown }, { "same", {} }, { "same", {} } } },
     };
     pageView.resize(400, 300);
     pageView.show();
@@ -419,14 +428,15 @@ TEST_F(ValueControls, RichEditorShowsAValueAsSetPlainTextDoes)
             EXPECT_EQ(refreshed.State(), reference.State());
             EXPECT_EQ(events[0], events[1]);
             EXPECT_EQ(refreshed.control.DisplayWidget()->grab().toImage(),
-                      reference.control.DisplayWidget()->grab().toImage());
+                reference.control.DisplayWidget()->grab().toImage());
         }
     }
 }
 
 TEST_F(ValueControls, LcdColoursDigitsAndStartText)
 {
-    struct {
+    struct
+    {
         std::vector<std::pair<const char *, const char *>> attrs;
         QColor text, background;
     } const cases[] = {
@@ -441,7 +451,7 @@ TEST_F(ValueControls, LcdColoursDigitsAndStartText)
         XmlQLCD lcd(&pageView, &record);
         QLCDNumber *display = lcd.DisplayWidget();
         for (QPalette::ColorGroup group :
-             { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
             EXPECT_EQ(display->palette().color(group, QPalette::WindowText), c.text);
             EXPECT_EQ(display->palette().color(group, QPalette::Window), c.background);
         }
@@ -467,7 +477,8 @@ TEST_F(ValueControls, LcdColoursDigitsAndStartText)
 
 TEST_F(ValueControls, ProgressBarRangeAndOrientation)
 {
-    struct {
+    struct
+    {
         std::vector<std::pair<const char *, const char *>> attrs;
         int minimum, maximum;
         Qt::Orientation orientation;
@@ -498,13 +509,14 @@ TEST_F(ValueControls, ChannelAttributes)
 {
     MessageBoxRecorder boxes;
     FakeChannelHost host;
-    XmlControlRecord dialRecord =
-        MakeRecord("dial", { { "write_channel", "out" }, { "read_channel", "in" } });
+    XmlControlRecord dialRecord
+        = MakeRecord("dial", { { "write_channel", "out" }, { "read_channel", "in" } });
     XmlControlRecord writeOnly = MakeRecord("slider", { { "write_channel", "out" } });
-    XmlControlRecord spinRecord =
-        MakeRecord("spinbox", { { "write_channel", "out" }, { "read_channel", "in" } });
+    XmlControlRecord spinRecord
+        = MakeRecord("spinbox", { { "write_channel", "out" }, { "read_channel", "in" } });
     XmlControlRecord editRecord = MakeRecord("editbox", { { "write_channel", "out" } });
-    XmlControlRecord twice = MakeRecord("lcd", { { "read_channel", "a" }, { "read_channel", "b" } });
+    XmlControlRecord twice
+        = MakeRecord("lcd", { { "read_channel", "a" }, { "read_channel", "b" } });
 
     XmlQDial dial(&pageView, &dialRecord);
     EXPECT_EQ(dial.channelInfo, host.RecordFor("in"));

@@ -8,7 +8,8 @@
 
 #include "RecordingHost.h"
 
-class DemoHost {
+class DemoHost
+{
 public:
     // The demo's documents folder, the simulator's channels and items, a shown
     // main window, and the host's install entry naming installFolder.

@@ -160,8 +160,8 @@ TEST_F(CanvasTest, PaletteKeepsItsIconsWhateverActionTheDropTakes)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         s_dropModifiers = c.modifiers;
-        QDropEvent probe(QPoint(), Qt::CopyAction | Qt::MoveAction, nullptr, Qt::LeftButton,
-            c.modifiers);
+        QDropEvent probe(
+            QPoint(), Qt::CopyAction | Qt::MoveAction, nullptr, Qt::LeftButton, c.modifiers);
         ASSERT_EQ(probe.proposedAction(), c.taken);
         Press(palette, kSliderIcon + QPoint(5, 5));
         Pump();

@@ -92,7 +92,7 @@ protected:
     RecordingHost host;
     PluginLoader plugin;
     ModalAnswers modal;
-    MessageBoxRecorder boxes{false};
+    MessageBoxRecorder boxes { false };
 };
 
 ModalAnswers::Answer Choose(

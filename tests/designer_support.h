@@ -47,7 +47,7 @@ public:
     std::vector<RecordedQuestion> questions;
     std::vector<QString> folderCaptions;
     // Answered from boxes.answers.
-    MessageBoxRecorder boxes{false};
+    MessageBoxRecorder boxes { false };
 
     QTemporaryDir dir;
     std::vector<std::unique_ptr<ExportWidget>> designers;

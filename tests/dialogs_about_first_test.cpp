@@ -16,7 +16,8 @@
 
 namespace {
 
-struct AboutFirstCase {
+struct AboutFirstCase
+{
     const char *plugin;
     int aboutIndex;
 };
@@ -49,7 +50,9 @@ void PrintTo(const AboutFirstCase &c, std::ostream *os)
     _exit(0);
 }
 
-class AboutFirstTest : public ::testing::TestWithParam<AboutFirstCase> {};
+class AboutFirstTest : public ::testing::TestWithParam<AboutFirstCase>
+{
+};
 
 TEST_P(AboutFirstTest, ShowsTheBoxInAHostWithoutQt)
 {
@@ -58,10 +61,8 @@ TEST_P(AboutFirstTest, ShowsTheBoxInAHostWithoutQt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Plugins, AboutFirstTest,
-                         ::testing::Values(AboutFirstCase{"ScriptoraPanel", 3},
-                                           AboutFirstCase{"PagesmithPanel", 1}),
-                         [](const ::testing::TestParamInfo<AboutFirstCase> &info) {
-                             return info.param.plugin;
-                         });
+    ::testing::Values(
+        AboutFirstCase { "ScriptoraPanel", 3 }, AboutFirstCase { "PagesmithPanel", 1 }),
+    [](const ::testing::TestParamInfo<AboutFirstCase> &info) { return info.param.plugin; });
 
 } // namespace

@@ -28,7 +28,7 @@ QStringList LabelTexts(QWidget *box)
 {
     QList<QLabel *> labels = box->findChildren<QLabel *>();
     std::sort(labels.begin(), labels.end(),
-              [](const QLabel *a, const QLabel *b) { return a->y() < b->y(); });
+        [](const QLabel *a, const QLabel *b) { return a->y() < b->y(); });
     QStringList texts;
     for (const QLabel *label : labels)
         texts << label->text();
@@ -44,7 +44,8 @@ void Shoot(QWidget *box, const char *file)
     box->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(file));
 }
 
-struct AboutCase {
+struct AboutCase
+{
     const char *plugin;
     int aboutIndex;
     std::vector<int> idleIndexes; // commands that open nothing here
@@ -52,7 +53,8 @@ struct AboutCase {
     const char *shot;
 };
 
-class AboutBoxTest : public ::testing::TestWithParam<AboutCase> {
+class AboutBoxTest : public ::testing::TestWithParam<AboutCase>
+{
 protected:
     void SetUp() override
     {
@@ -77,9 +79,9 @@ TEST_P(AboutBoxTest, OwnTextsCentredOverMainWindowAndNeverRegistered)
     ASSERT_EQ(boxes.size(), 1u);
     QWidget *box = boxes.front();
     EXPECT_EQ(box->windowTitle(), QString());
-    EXPECT_EQ(LabelTexts(box), (QStringList{QString::fromLatin1(c.productLine),
-                                            QStringLiteral("Version 1.97.8428"),
-                                            QStringLiteral("Built 09:59:10 May 06 2016")}));
+    EXPECT_EQ(LabelTexts(box),
+        (QStringList { QString::fromLatin1(c.productLine), QStringLiteral("Version 1.97.8428"),
+            QStringLiteral("Built 09:59:10 May 06 2016") }));
     auto *ok = box->findChild<QPushButton *>();
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
@@ -116,12 +118,11 @@ TEST_P(AboutBoxTest, OwnTextsCentredOverMainWindowAndNeverRegistered)
     AboutBoxes().front()->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plugins, AboutBoxTest,
-    ::testing::Values(AboutCase{"ScriptoraPanel", 3, {4, 7}, "Plugin Scriptora",
-                                "about_scriptora.png"},
-                      AboutCase{"PagesmithPanel", 1, {2, 3}, "Plugin Android User Interface",
-                                "about_pagesmith.png"}),
+INSTANTIATE_TEST_SUITE_P(Plugins, AboutBoxTest,
+    ::testing::Values(
+        AboutCase { "ScriptoraPanel", 3, { 4, 7 }, "Plugin Scriptora", "about_scriptora.png" },
+        AboutCase { "PagesmithPanel", 1, { 2, 3 }, "Plugin Android User Interface",
+            "about_pagesmith.png" }),
     [](const ::testing::TestParamInfo<AboutCase> &info) { return info.param.plugin; });
 
 TEST(PagesmithTarget, DisconnectWithoutDesignerOnlyNotifiesAndLeavesAboutBox)
@@ -137,7 +138,7 @@ TEST(PagesmithTarget, DisconnectWithoutDesignerOnlyNotifiesAndLeavesAboutBox)
     host.clearCalls();
     plugin.targetDisconnected();
     Pump();
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"KVWindowManager::NotifyDisconnected(-1)"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string> { "KVWindowManager::NotifyDisconnected(-1)" }));
     EXPECT_EQ(AboutBoxes().size(), 1u);
     AboutBoxes().front()->hide();
 }

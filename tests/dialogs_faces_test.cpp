@@ -9,10 +9,10 @@
 namespace {
 
 // The table slot a pointer to a virtual member function designates.
-template <class F>
-long SlotOf(F function)
+template <class F> long SlotOf(F function)
 {
-    struct Representation {
+    struct Representation
+    {
         uintptr_t pointer;
         ptrdiff_t adjustment;
     } representation;
@@ -24,8 +24,7 @@ long SlotOf(F function)
 }
 
 // Calls slot `slot` of object's table as an operation without arguments.
-template <class R>
-R CallSlot(void *object, int slot)
+template <class R> R CallSlot(void *object, int slot)
 {
     using Operation = R (*)(void *);
     Operation *table = *static_cast<Operation **>(object);
@@ -37,32 +36,53 @@ R CallSlot(void *object, int slot)
 TEST(FacePositions, OperationsStandAtTheirSlots)
 {
     const std::vector<std::pair<long, long>> positions = {
-        {SlotOf(&KVWindow::GetHost), 0}, {SlotOf(&KVWindow::IsControlWindow), 1},
-        {SlotOf(&KVWindow::Reserved2), 2}, {SlotOf(&KVWindow::GetHwnd), 3},
-        {SlotOf(&KVWindow::Reserved4), 4}, {SlotOf(&KVWindow::Reserved5), 5},
-        {SlotOf(&KVWindow::Disable), 6}, {SlotOf(&KVWindow::Enable), 7},
-        {SlotOf(&KVWindow::GetWindowKind), 8}, {SlotOf(&KVWindow::Reserved9), 9},
-        {SlotOf(&KVWindow::Reserved10), 10}, {SlotOf(&KVWindow::Reserved11), 11},
-        {SlotOf(&KVWindow::Reserved12), 12}, {SlotOf(&KVWindow::Repaint), 13},
-        {SlotOf(&KVWindow::Reserved14), 14}, {SlotOf(&KVWindow::Reserved15), 15},
-        {SlotOf(&KVControlWindow::GetControl), 16}, {SlotOf(&KVControlWindow::Reserved17), 17},
-        {SlotOf(&KVControlWindow::Reserved18), 18},
-        {SlotOf(&KVChannelGroup::Reserved0), 0}, {SlotOf(&KVChannelGroup::AddChannel), 1},
-        {SlotOf(&KVChannelGroup::RemoveChannel), 2}, {SlotOf(&KVChannelGroup::GetChannelCount), 3},
-        {SlotOf(&KVChannelGroup::GetChannel), 4}, {SlotOf(&KVChannelGroup::FindChannel), 5},
-        {SlotOf(&KVChannelGroup::Reserved6), 6}, {SlotOf(&KVChannelGroup::Reserved7), 7},
-        {SlotOf(&KVChannelGroup::Reserved8), 8},
-        {SlotOf(&KVControl::GetControlWindow), 9}, {SlotOf(&KVControl::Refresh), 10},
-        {SlotOf(&KVControl::Reserved11), 11}, {SlotOf(&KVControl::GetSelectedChannel), 12},
-        {SlotOf(&KVControl::Reserved13), 13}, {SlotOf(&KVControl::Reserved14), 14},
-        {SlotOf(&KVControl::Reserved15), 15}, {SlotOf(&KVControl::Reserved16), 16},
-        {SlotOf(&KVControl::Reserved17), 17},
-        {SlotOf(&KVLayoutManager::Reserved0), 0}, {SlotOf(&KVLayoutManager::Reserved1), 1},
-        {SlotOf(&KVLayoutManager::Reserved2), 2}, {SlotOf(&KVLayoutManager::Reserved3), 3},
-        {SlotOf(&KVLayoutManager::Reserved4), 4}, {SlotOf(&KVLayoutManager::Reserved5), 5},
-        {SlotOf(&KVLayoutManager::Reserved6), 6},
-        {SlotOf(&KVLayoutManager::ApplyDefaultLayout), 7},
-        {SlotOf(&KVLayoutManager::ReleaseLayout), 8}, {SlotOf(&KVLayoutManager::Reserved9), 9},
+        { SlotOf(&KVWindow::GetHost), 0 },
+        { SlotOf(&KVWindow::IsControlWindow), 1 },
+        { SlotOf(&KVWindow::Reserved2), 2 },
+        { SlotOf(&KVWindow::GetHwnd), 3 },
+        { SlotOf(&KVWindow::Reserved4), 4 },
+        { SlotOf(&KVWindow::Reserved5), 5 },
+        { SlotOf(&KVWindow::Disable), 6 },
+        { SlotOf(&KVWindow::Enable), 7 },
+        { SlotOf(&KVWindow::GetWindowKind), 8 },
+        { SlotOf(&KVWindow::Reserved9), 9 },
+        { SlotOf(&KVWindow::Reserved10), 10 },
+        { SlotOf(&KVWindow::Reserved11), 11 },
+        { SlotOf(&KVWindow::Reserved12), 12 },
+        { SlotOf(&KVWindow::Repaint), 13 },
+        { SlotOf(&KVWindow::Reserved14), 14 },
+        { SlotOf(&KVWindow::Reserved15), 15 },
+        { SlotOf(&KVControlWindow::GetControl), 16 },
+        { SlotOf(&KVControlWindow::Reserved17), 17 },
+        { SlotOf(&KVControlWindow::Reserved18), 18 },
+        { SlotOf(&KVChannelGroup::Reserved0), 0 },
+        { SlotOf(&KVChannelGroup::AddChannel), 1 },
+        { SlotOf(&KVChannelGroup::RemoveChannel), 2 },
+        { SlotOf(&KVChannelGroup::GetChannelCount), 3 },
+        { SlotOf(&KVChannelGroup::GetChannel), 4 },
+        { SlotOf(&KVChannelGroup::FindChannel), 5 },
+        { SlotOf(&KVChannelGroup::Reserved6), 6 },
+        { SlotOf(&KVChannelGroup::Reserved7), 7 },
+        { SlotOf(&KVChannelGroup::Reserved8), 8 },
+        { SlotOf(&KVControl::GetControlWindow), 9 },
+        { SlotOf(&KVControl::Refresh), 10 },
+        { SlotOf(&KVControl::Reserved11), 11 },
+        { SlotOf(&KVControl::GetSelectedChannel), 12 },
+        { SlotOf(&KVControl::Reserved13), 13 },
+        { SlotOf(&KVControl::Reserved14), 14 },
+        { SlotOf(&KVControl::Reserved15), 15 },
+        { SlotOf(&KVControl::Reserved16), 16 },
+        { SlotOf(&KVControl::Reserved17), 17 },
+        { SlotOf(&KVLayoutManager::Reserved0), 0 },
+        { SlotOf(&KVLayoutManager::Reserved1), 1 },
+        { SlotOf(&KVLayoutManager::Reserved2), 2 },
+        { SlotOf(&KVLayoutManager::Reserved3), 3 },
+        { SlotOf(&KVLayoutManager::Reserved4), 4 },
+        { SlotOf(&KVLayoutManager::Reserved5), 5 },
+        { SlotOf(&KVLayoutManager::Reserved6), 6 },
+        { SlotOf(&KVLayoutManager::ApplyDefaultLayout), 7 },
+        { SlotOf(&KVLayoutManager::ReleaseLayout), 8 },
+        { SlotOf(&KVLayoutManager::Reserved9), 9 },
     };
     for (size_t i = 0; i < positions.size(); ++i)
         EXPECT_EQ(positions[i].first, positions[i].second) << "entry " << i;
@@ -102,7 +122,7 @@ TEST_F(DialogsTest, PanelFacesLeadToEachOther)
     EXPECT_EQ(c, 0);
     // The channel part works on the panel's own list of ids.
     EXPECT_EQ(control->AddChannel(0x1234), 0);
-    EXPECT_EQ(panel->channelIds, QVector<KVChannelId>{0x1234});
+    EXPECT_EQ(panel->channelIds, QVector<KVChannelId> { 0x1234 });
     EXPECT_EQ(control->GetSelectedChannel(), 0x1234);
 }
 
@@ -121,14 +141,15 @@ TEST_F(DialogsTest, WindowOnlyFacesOfDebuggerAndDesigner)
 {
     TestDebugger *debugger = openDebugger();
     CExportDialog *designer = openDesigner();
-    struct Faces {
+    struct Faces
+    {
         CDialog *dialog;
         KVWindow *face;
         KVWindow *adapter;
         KVLayoutManager *layout;
     };
-    for (const Faces &f : {Faces{debugger, debugger, &debugger->window, debugger},
-                           Faces{designer, designer, &designer->window, designer}}) {
+    for (const Faces &f : { Faces { debugger, debugger, &debugger->window, debugger },
+             Faces { designer, designer, &designer->window, designer } }) {
         EXPECT_EQ(f.face->IsControlWindow(), 0);
         EXPECT_EQ(f.adapter->IsControlWindow(), 0);
         EXPECT_STREQ(f.adapter->GetWindowKind(), "WindowOnly");
@@ -156,8 +177,8 @@ TEST_F(DialogsTest, WindowOnlyFacesOfDebuggerAndDesigner)
         // Centred over the host's main window.
         f.dialog->SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOZORDER);
         f.layout->ApplyDefaultLayout(0);
-        RECT own{};
-        RECT main{};
+        RECT own {};
+        RECT main {};
         f.dialog->GetWindowRect(&own);
         GetWindowRect(MainWindow(), &main);
         EXPECT_NEAR((own.left + own.right) / 2, (main.left + main.right) / 2, 1);
@@ -176,20 +197,23 @@ TEST_F(DialogsTest, FacesAnswerBeforeAndAfterTheWindow)
 
 // ---------------------------------------------------------------- channel group
 
-struct ChannelStep {
+struct ChannelStep
+{
     enum Kind { Add, Remove } kind;
     KVChannelId id;
     int result; // Add: the index answered
 };
 
-struct ChannelGroupCase {
+struct ChannelGroupCase
+{
     const char *name;
     std::vector<ChannelStep> steps;
     std::vector<KVChannelId> ids;
     int selectedIndex;
 };
 
-class ChannelGroupTest : public ::testing::TestWithParam<ChannelGroupCase> {
+class ChannelGroupTest : public ::testing::TestWithParam<ChannelGroupCase>
+{
 };
 
 TEST_P(ChannelGroupTest, StepsLeaveListAndSelection)
@@ -215,17 +239,19 @@ TEST_P(ChannelGroupTest, StepsLeaveListAndSelection)
 constexpr ChannelStep::Kind A = ChannelStep::Add;
 constexpr ChannelStep::Kind R = ChannelStep::Remove;
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, ChannelGroupTest,
-    ::testing::Values(
-        ChannelGroupCase{"Empty", {}, {}, -1},
-        ChannelGroupCase{"FirstSelects", {{A, 7, 0}}, {7}, 0},
-        ChannelGroupCase{"LaterKeepSelection", {{A, 7, 0}, {A, 8, 1}, {A, 7, 2}}, {7, 8, 7}, 0},
-        ChannelGroupCase{"RemoveAbsentChangesNothing", {{A, 7, 0}, {A, 8, 1}, {R, 9, 0}}, {7, 8}, 0},
-        ChannelGroupCase{"RemoveAbsentFromEmpty", {{R, 9, 0}}, {}, -1},
-        ChannelGroupCase{"RemoveFirstEqual", {{A, 7, 0}, {A, 8, 1}, {A, 7, 2}, {R, 7, 0}}, {8, 7}, 0},
-        ChannelGroupCase{"EmptiedSelectsNothing", {{A, 7, 0}, {R, 7, 0}}, {}, -1},
-        ChannelGroupCase{"ReaddedSelectsAgain", {{A, 7, 0}, {R, 7, 0}, {A, 5, 0}}, {5}, 0}),
+INSTANTIATE_TEST_SUITE_P(Rules, ChannelGroupTest,
+    ::testing::Values(ChannelGroupCase { "Empty", {}, {}, -1 },
+        ChannelGroupCase { "FirstSelects", { { A, 7, 0 } }, { 7 }, 0 },
+        ChannelGroupCase {
+            "LaterKeepSelection", { { A, 7, 0 }, { A, 8, 1 }, { A, 7, 2 } }, { 7, 8, 7 }, 0 },
+        ChannelGroupCase {
+            "RemoveAbsentChangesNothing", { { A, 7, 0 }, { A, 8, 1 }, { R, 9, 0 } }, { 7, 8 }, 0 },
+        ChannelGroupCase { "RemoveAbsentFromEmpty", { { R, 9, 0 } }, {}, -1 },
+        ChannelGroupCase { "RemoveFirstEqual",
+            { { A, 7, 0 }, { A, 8, 1 }, { A, 7, 2 }, { R, 7, 0 } }, { 8, 7 }, 0 },
+        ChannelGroupCase { "EmptiedSelectsNothing", { { A, 7, 0 }, { R, 7, 0 } }, {}, -1 },
+        ChannelGroupCase {
+            "ReaddedSelectsAgain", { { A, 7, 0 }, { R, 7, 0 }, { A, 5, 0 } }, { 5 }, 0 }),
     [](const ::testing::TestParamInfo<ChannelGroupCase> &info) { return info.param.name; });
 
 TEST(ChannelGroup, FindWritesOnlyWhenFound)
@@ -244,7 +270,7 @@ TEST(ChannelGroup, FindWritesOnlyWhenFound)
 
 TEST(ChannelGroup, SelectedChannelOutsideTheListIsZero)
 {
-    std::vector<KVChannelId> ids = {11, 12};
+    std::vector<KVChannelId> ids = { 11, 12 };
     EXPECT_EQ(ChannelGroupRules::GetSelectedChannel(ids, 1), 12);
     EXPECT_EQ(ChannelGroupRules::GetSelectedChannel(ids, -1), 0);
     EXPECT_EQ(ChannelGroupRules::GetSelectedChannel(ids, 2), 0);
@@ -252,7 +278,8 @@ TEST(ChannelGroup, SelectedChannelOutsideTheListIsZero)
 
 namespace {
 // A list that cannot store another id.
-struct FullList : std::vector<KVChannelId> {
+struct FullList : std::vector<KVChannelId>
+{
     void push_back(KVChannelId) { throw std::bad_alloc(); }
 };
 } // namespace

@@ -24,9 +24,8 @@ std::vector<std::string> HostCallsWithout(const RecordingHost &host, const std::
 
 int FilterCalls(const RecordingHost &host)
 {
-    return int(std::count_if(host.calls.begin(), host.calls.end(), [](const std::string &call) {
-        return call.rfind("KVHost::FilterMessage", 0) == 0;
-    }));
+    return int(std::count_if(host.calls.begin(), host.calls.end(),
+        [](const std::string &call) { return call.rfind("KVHost::FilterMessage", 0) == 0; }));
 }
 
 } // namespace
@@ -70,7 +69,8 @@ TEST_F(DialogsTest, KeyIsPreTranslatedOnceWithTwoHookedDialogs)
     Focus(panel->edit);
     ClickKey(panel->edit, Qt::Key_B);
     Pump();
-    const std::vector<FilteredKey> expected = {{WM_KEYDOWN, 'B', false}, {WM_KEYUP, 'B', false}};
+    const std::vector<FilteredKey> expected
+        = { { WM_KEYDOWN, 'B', false }, { WM_KEYUP, 'B', false } };
     EXPECT_EQ(filteredKeys, expected);
     EXPECT_EQ(panel->edit->text(), QStringLiteral("b")) << "the key still reaches the widget";
 }
@@ -87,17 +87,19 @@ TEST_F(DialogsTest, DebuggerWindowAloneInstallsNoHook)
 
 // ---------------------------------------------------------------- pre-translation
 
-struct PreTranslationCase {
+struct PreTranslationCase
+{
     const char *name;
-    bool debugger;    // the key goes to the debugger window, else to the panel
+    bool debugger; // the key goes to the debugger window, else to the panel
     bool withHost;
     int filterAnswer;
-    bool resent;      // the same key comes back as an injected press and release
-    bool standard;    // the dialog's standard key handling ran: Escape is the cancel command
+    bool resent; // the same key comes back as an injected press and release
+    bool standard; // the dialog's standard key handling ran: Escape is the cancel command
 };
 
 class PreTranslationTest : public DialogsTest,
-                           public ::testing::WithParamInterface<PreTranslationCase> {
+                           public ::testing::WithParamInterface<PreTranslationCase>
+{
 };
 
 TEST_P(PreTranslationTest, FilterAnswerDecides)
@@ -122,25 +124,23 @@ TEST_P(PreTranslationTest, FilterAnswerDecides)
 
     std::vector<FilteredKey> expected;
     if (c.withHost) {
-        expected.push_back({WM_KEYDOWN, VK_ESCAPE, false});
+        expected.push_back({ WM_KEYDOWN, VK_ESCAPE, false });
         if (c.resent) {
-            expected.push_back({WM_KEYDOWN, VK_ESCAPE, true});
-            expected.push_back({WM_KEYUP, VK_ESCAPE, true});
+            expected.push_back({ WM_KEYDOWN, VK_ESCAPE, true });
+            expected.push_back({ WM_KEYUP, VK_ESCAPE, true });
         }
     }
     EXPECT_EQ(filteredKeys, expected);
     EXPECT_EQ(cancels, c.standard ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, PreTranslationTest,
-    ::testing::Values(
-        PreTranslationCase{"HookedFilterYes", false, true, 1, true, true},
-        PreTranslationCase{"HookedFilterNo", false, true, 0, false, false},
-        PreTranslationCase{"HookedNoHost", false, false, 1, false, false},
-        PreTranslationCase{"DebuggerFilterYes", true, true, 1, false, false},
-        PreTranslationCase{"DebuggerFilterNo", true, true, 0, false, true},
-        PreTranslationCase{"DebuggerNoHost", true, false, 1, false, true}),
+INSTANTIATE_TEST_SUITE_P(Dialogs, PreTranslationTest,
+    ::testing::Values(PreTranslationCase { "HookedFilterYes", false, true, 1, true, true },
+        PreTranslationCase { "HookedFilterNo", false, true, 0, false, false },
+        PreTranslationCase { "HookedNoHost", false, false, 1, false, false },
+        PreTranslationCase { "DebuggerFilterYes", true, true, 1, false, false },
+        PreTranslationCase { "DebuggerFilterNo", true, true, 0, false, true },
+        PreTranslationCase { "DebuggerNoHost", true, false, 1, false, true }),
     [](const ::testing::TestParamInfo<PreTranslationCase> &info) { return info.param.name; });
 
 TEST_F(DialogsTest, ResentKeyReachesTheContentAgain)
@@ -151,13 +151,17 @@ TEST_F(DialogsTest, ResentKeyReachesTheContentAgain)
     ClickKey(panel->edit, Qt::Key_A);
     Pump();
     // Each of the two messages is answered by a fresh press and release.
-    const std::vector<FilteredKey> expected = {
-        {WM_KEYDOWN, 'A', false}, {WM_KEYDOWN, 'A', true}, {WM_KEYUP, 'A', true},
-        {WM_KEYUP, 'A', false},   {WM_KEYDOWN, 'A', true}, {WM_KEYUP, 'A', true}};
+    const std::vector<FilteredKey> expected
+        = { { WM_KEYDOWN, 'A', false }, { WM_KEYDOWN, 'A', true }, { WM_KEYUP, 'A', true },
+              { WM_KEYUP, 'A', false }, { WM_KEYDOWN, 'A', true }, { WM_KEYUP, 'A', true } };
     EXPECT_EQ(filteredKeys.size(), expected.size());
-    EXPECT_EQ(std::count(filteredKeys.begin(), filteredKeys.end(), FilteredKey{WM_KEYDOWN, 'A', true}), 2);
-    EXPECT_EQ(std::count(filteredKeys.begin(), filteredKeys.end(), FilteredKey{WM_KEYUP, 'A', true}), 2);
-    EXPECT_EQ(filteredKeys.front(), (FilteredKey{WM_KEYDOWN, 'A', false}));
+    EXPECT_EQ(
+        std::count(filteredKeys.begin(), filteredKeys.end(), FilteredKey { WM_KEYDOWN, 'A', true }),
+        2);
+    EXPECT_EQ(
+        std::count(filteredKeys.begin(), filteredKeys.end(), FilteredKey { WM_KEYUP, 'A', true }),
+        2);
+    EXPECT_EQ(filteredKeys.front(), (FilteredKey { WM_KEYDOWN, 'A', false }));
     EXPECT_EQ(panel->edit->text(), QStringLiteral("aaa"));
     EXPECT_FALSE(panel->closed) << "keys of the Qt content are no dialog commands";
 }
@@ -168,7 +172,7 @@ TEST_F(DialogsTest, HostThatFiltersEveryKeyGetsTheResentKeyOnlyOnce)
     host->filterPolicy = [this](MSG *msg) {
         if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST)
             filteredKeys.push_back(
-                FilteredKey{msg->message, msg->wParam, KvIsInjectedMessage(msg) != FALSE});
+                FilteredKey { msg->message, msg->wParam, KvIsInjectedMessage(msg) != FALSE });
         return 1;
     };
     Focus(panel->edit);
@@ -176,8 +180,8 @@ TEST_F(DialogsTest, HostThatFiltersEveryKeyGetsTheResentKeyOnlyOnce)
     QApplication::sendEvent(panel->edit, &press);
     for (int i = 0; i < 4; ++i)
         Pump();
-    const std::vector<FilteredKey> expected = {
-        {WM_KEYDOWN, 'A', false}, {WM_KEYDOWN, 'A', true}, {WM_KEYUP, 'A', true}};
+    const std::vector<FilteredKey> expected
+        = { { WM_KEYDOWN, 'A', false }, { WM_KEYDOWN, 'A', true }, { WM_KEYUP, 'A', true } };
     EXPECT_EQ(filteredKeys, expected);
 }
 
@@ -207,9 +211,8 @@ TEST_F(DialogsTest, CloseOfDebuggerRemovesAdapterBeforeTeardown)
     host->clearCalls();
     close(debugger);
     EXPECT_TRUE(debugger->closed);
-    const std::vector<std::string> expected = {
-        "KVHost::GetWindowManager", "KVWindowManager::RemoveWindow",
-        "KVWindowManager::UnregisterLayoutManager"};
+    const std::vector<std::string> expected = { "KVHost::GetWindowManager",
+        "KVWindowManager::RemoveWindow", "KVWindowManager::UnregisterLayoutManager" };
     EXPECT_EQ(host->calls, expected);
     ASSERT_EQ(host->windowArguments.size(), 1u);
     EXPECT_EQ(host->windowArguments[0].second, static_cast<KVWindow *>(&debugger->window));
@@ -220,9 +223,8 @@ TEST_F(DialogsTest, CloseOfDesignerUnregistersAdapterAndLayoutManager)
     CExportDialog *designer = openDesigner();
     host->clearCalls();
     close(designer);
-    const std::vector<std::string> expected = {
-        "KVHost::GetWindowManager", "KVWindowManager::RemoveWindow",
-        "KVWindowManager::UnregisterLayoutManager"};
+    const std::vector<std::string> expected = { "KVHost::GetWindowManager",
+        "KVWindowManager::RemoveWindow", "KVWindowManager::UnregisterLayoutManager" };
     EXPECT_EQ(HostCallsWithout(*host, "KVHost::FilterMessage"), expected);
     ASSERT_EQ(host->windowArguments.size(), 1u);
     EXPECT_EQ(host->windowArguments[0].second, static_cast<KVWindow *>(&designer->window));
@@ -232,7 +234,7 @@ TEST_F(DialogsTest, OkAndCancelOfPlainDialogHideIt)
 {
     CDialog dialog(109, nullptr);
     ASSERT_TRUE(dialog.Create(109, CWnd::FromHandle(MainWindow())));
-    for (UINT command : {UINT(IDOK), UINT(IDCANCEL)}) {
+    for (UINT command : { UINT(IDOK), UINT(IDCANCEL) }) {
         dialog.ShowWindow(SW_SHOW);
         dialog.SendMessage(WM_COMMAND, command, 0);
         EXPECT_TRUE(IsWindow(dialog.GetSafeHwnd()));
@@ -245,7 +247,8 @@ TEST_F(DialogsTest, OkAndCancelOfPlainDialogHideIt)
 
 // ---------------------------------------------------------------- moves and resizes
 
-struct MoveSizeCase {
+struct MoveSizeCase
+{
     const char *name;
     bool debugger;
     bool resize;
@@ -254,7 +257,8 @@ struct MoveSizeCase {
     int invalidations;
 };
 
-class MoveSizeTest : public DialogsTest, public ::testing::WithParamInterface<MoveSizeCase> {
+class MoveSizeTest : public DialogsTest, public ::testing::WithParamInterface<MoveSizeCase>
+{
 };
 
 TEST_P(MoveSizeTest, ReportsReachWindowManagerWithAdapter)
@@ -271,11 +275,11 @@ TEST_P(MoveSizeTest, ReportsReachWindowManagerWithAdapter)
     host->clearCalls();
 
     const int invalidationsBefore = KvInvalidateCount(dialog->GetSafeHwnd(), nullptr, nullptr);
-    RECT rect{};
+    RECT rect {};
     dialog->GetWindowRect(&rect);
     const int grow = c.resize ? 40 : 0;
     ASSERT_TRUE(KvSimulateMoveSize(dialog->GetSafeHwnd(), rect.left + 10, rect.top + 20,
-                                   rect.right - rect.left + grow, rect.bottom - rect.top + grow));
+        rect.right - rect.left + grow, rect.bottom - rect.top + grow));
 
     std::vector<std::string> expected;
     for (const std::string &report : c.reports) {
@@ -291,7 +295,7 @@ TEST_P(MoveSizeTest, ReportsReachWindowManagerWithAdapter)
     BOOL erase = FALSE;
     BOOL whole = FALSE;
     EXPECT_EQ(KvInvalidateCount(dialog->GetSafeHwnd(), &erase, &whole) - invalidationsBefore,
-              c.invalidations);
+        c.invalidations);
     if (c.invalidations > 0) {
         EXPECT_TRUE(erase);
         EXPECT_TRUE(whole);
@@ -299,13 +303,15 @@ TEST_P(MoveSizeTest, ReportsReachWindowManagerWithAdapter)
     g_windowManager = host->windowManager();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, MoveSizeTest,
-    ::testing::Values(
-        MoveSizeCase{"PanelResize", false, true, {"BeginMoveSize", "MoveSize", "EndMoveSize"}, 1, 0},
-        MoveSizeCase{"PanelMove", false, false, {"BeginMoveSize", "MoveSize", "EndMoveSize"}, 0, 0},
-        MoveSizeCase{"DebuggerResize", true, true, {"BeginMoveSize", "MoveSize", "EndMoveSize"}, 1, 2},
-        MoveSizeCase{"DebuggerMove", true, false, {"BeginMoveSize", "MoveSize", "EndMoveSize"}, 0, 1}),
+INSTANTIATE_TEST_SUITE_P(Dialogs, MoveSizeTest,
+    ::testing::Values(MoveSizeCase { "PanelResize", false, true,
+                          { "BeginMoveSize", "MoveSize", "EndMoveSize" }, 1, 0 },
+        MoveSizeCase {
+            "PanelMove", false, false, { "BeginMoveSize", "MoveSize", "EndMoveSize" }, 0, 0 },
+        MoveSizeCase {
+            "DebuggerResize", true, true, { "BeginMoveSize", "MoveSize", "EndMoveSize" }, 1, 2 },
+        MoveSizeCase {
+            "DebuggerMove", true, false, { "BeginMoveSize", "MoveSize", "EndMoveSize" }, 0, 1 }),
     [](const ::testing::TestParamInfo<MoveSizeCase> &info) { return info.param.name; });
 
 TEST_F(DialogsTest, NoHostCallsWithoutHostButContentIsReLaid)
@@ -313,7 +319,7 @@ TEST_F(DialogsTest, NoHostCallsWithoutHostButContentIsReLaid)
     TestPanel *panel = openPanel();
     g_host = nullptr;
     host->clearCalls();
-    RECT rect{};
+    RECT rect {};
     panel->GetWindowRect(&rect);
     KvSimulateMoveSize(panel->GetSafeHwnd(), rect.left, rect.top, 500, 400);
     EXPECT_TRUE(host->calls.empty());
@@ -328,9 +334,8 @@ TEST_F(DialogsTest, RealQtResizeOfShownDialogIsReported)
     KvWidgetFromHwnd(panel->GetSafeHwnd())->resize(640, 480);
     Pump();
     EXPECT_EQ(host->callsStartingWith("KVWindowManager::"),
-              (std::vector<std::string>{"KVWindowManager::BeginMoveSize",
-                                        "KVWindowManager::MoveSize",
-                                        "KVWindowManager::EndMoveSize"}));
+        (std::vector<std::string> { "KVWindowManager::BeginMoveSize", "KVWindowManager::MoveSize",
+            "KVWindowManager::EndMoveSize" }));
     EXPECT_EQ(panel->relayouts, 1);
 }
 
@@ -338,11 +343,11 @@ TEST_F(DialogsTest, LayerPlacementIsNoUserMove)
 {
     TestPanel *panel = openPanel();
     host->clearCalls();
-    panel->SetWindowPos(nullptr, 0, 0, 800, 700,
-                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+    panel->SetWindowPos(
+        nullptr, 0, 0, 800, 700, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
     Pump();
     EXPECT_TRUE(host->calls.empty());
-    RECT rect{};
+    RECT rect {};
     panel->GetWindowRect(&rect);
     EXPECT_EQ(rect.right - rect.left, 800);
     EXPECT_EQ(rect.bottom - rect.top, 700);
@@ -378,18 +383,18 @@ TEST_F(DialogsTest, TargetDisconnectedClosesOpenDesignerThenNotifies)
     host->clearCalls();
     TargetDisconnected();
     EXPECT_FALSE(designer->closed) << "WM_CLOSE is posted, not sent";
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"KVWindowManager::NotifyDisconnected(-1)"}));
+    EXPECT_EQ(
+        host->calls, (std::vector<std::string> { "KVWindowManager::NotifyDisconnected(-1)" }));
     Pump();
     EXPECT_TRUE(designer->closed);
     EXPECT_EQ(HostCallsWithout(*host, "KVHost::FilterMessage"),
-              (std::vector<std::string>{"KVWindowManager::NotifyDisconnected(-1)",
-                                        "KVHost::GetWindowManager",
-                                        "KVWindowManager::RemoveWindow",
-                                        "KVWindowManager::UnregisterLayoutManager"}));
+        (std::vector<std::string> { "KVWindowManager::NotifyDisconnected(-1)",
+            "KVHost::GetWindowManager", "KVWindowManager::RemoveWindow",
+            "KVWindowManager::UnregisterLayoutManager" }));
     host->clearCalls();
     TargetDisconnected();
     Pump();
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"KVWindowManager::NotifyDisconnected(-1)"}))
+    EXPECT_EQ(host->calls, (std::vector<std::string> { "KVWindowManager::NotifyDisconnected(-1)" }))
         << "a closed designer is not closed again";
 }
 
@@ -399,7 +404,7 @@ TEST_F(DialogsTest, DesignerWindowTakesItsOwnTitleSizeAndStyle)
     char title[64];
     designer->GetWindowText(title, int(sizeof title));
     EXPECT_STREQ(title, "Android User Interface");
-    RECT rect{};
+    RECT rect {};
     designer->GetWindowRect(&rect);
     EXPECT_EQ(rect.right - rect.left, 1170);
     EXPECT_EQ(rect.bottom - rect.top, 670);

@@ -106,7 +106,7 @@ void DialogsTest::FilterKeys(int answer)
         if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST)
             return 0;
         const bool injected = KvIsInjectedMessage(msg);
-        filteredKeys.push_back(FilteredKey{msg->message, msg->wParam, injected});
+        filteredKeys.push_back(FilteredKey { msg->message, msg->wParam, injected });
         return injected ? 0 : answer;
     };
 }
@@ -146,9 +146,8 @@ void DialogsTest::close(CDialog *dialog)
 
 void ClickKey(QWidget *widget, int qtKey)
 {
-    const QString text = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z
-        ? QString(QChar(qtKey)).toLower()
-        : QString();
+    const QString text
+        = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? QString(QChar(qtKey)).toLower() : QString();
     QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);

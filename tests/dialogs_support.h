@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-class TestPanel : public DialogHosting, public PanelFaces<TestPanel> {
+class TestPanel : public DialogHosting, public PanelFaces<TestPanel>
+{
 public:
     TestPanel();
     ~TestPanel() override;
@@ -27,7 +28,7 @@ public:
     int &PanelSelectedIndex() { return selectedIndex; }
     void KVHOSTCALL Refresh() override { ++refreshes; }
     void KVHOSTCALL ApplyDefaultLayout(int) override { ++defaultLayouts; }
-    void KVHOSTCALL ReleaseLayout() override {}
+    void KVHOSTCALL ReleaseLayout() override { }
 
     my_window<TestPanel> window;
     QWinWidget *winWidget = nullptr;
@@ -50,7 +51,8 @@ protected:
     void UnregisterFromHost() override { ++unregistrations; }
 };
 
-class TestDebugger : public DialogHosting, public WindowOnlyFaces<TestDebugger> {
+class TestDebugger : public DialogHosting, public WindowOnlyFaces<TestDebugger>
+{
 public:
     TestDebugger();
 
@@ -68,7 +70,8 @@ protected:
 };
 
 // One key message as the host's filter saw it.
-struct FilteredKey {
+struct FilteredKey
+{
     UINT message;
     WPARAM key;
     bool injected;
@@ -79,7 +82,8 @@ struct FilteredKey {
 };
 std::ostream &operator<<(std::ostream &out, const FilteredKey &key);
 
-class DialogsTest : public ::testing::Test {
+class DialogsTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -37,7 +37,8 @@ LRESULT SecondHook(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-struct OwnWindow {
+struct OwnWindow
+{
     OwnWindow(HWND parent = nullptr, unsigned flags = KV_WINDOW_OWNS_WIDGET)
         : widget(new QWidget)
     {
@@ -51,7 +52,8 @@ struct OwnWindow {
     HWND hwnd;
 };
 
-class WindowLayerTest : public ::testing::Test {
+class WindowLayerTest : public ::testing::Test
+{
 protected:
     void SetUp() override { g_log.clear(); }
     void TearDown() override
@@ -77,8 +79,8 @@ TEST_F(WindowLayerTest, PostedMessageGoesThroughNewestHookFirstThenProc)
     ASSERT_TRUE(PostMessageA(window.hwnd, WM_USER + 1, 5, 0));
     EXPECT_TRUE(g_log.empty()) << "posting does not deliver";
     EXPECT_EQ(KvPumpMessages(), 1);
-    const std::vector<std::string> expected = {"first 1025 removed", "second 1025",
-                                               "proc 1025 5"};
+    const std::vector<std::string> expected
+        = { "first 1025 removed", "second 1025", "proc 1025 5" };
     EXPECT_EQ(g_log, expected);
     DestroyWindow(window.hwnd);
 }
@@ -89,7 +91,7 @@ TEST_F(WindowLayerTest, PostedMessagesArePumpedFromTheEventLoopInOrder)
     PostMessageA(window.hwnd, WM_USER, 1, 0);
     PostMessageA(window.hwnd, WM_USER, 2, 0);
     QCoreApplication::processEvents();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"proc 1024 1", "proc 1024 2"}));
+    EXPECT_EQ(g_log, (std::vector<std::string> { "proc 1024 1", "proc 1024 2" }));
     DestroyWindow(window.hwnd);
 }
 
@@ -110,7 +112,7 @@ TEST_F(WindowLayerTest, MessageForWindowDestroyedWhileQueuedIsDropped)
     DestroyWindow(window.hwnd);
     g_log.clear();
     KvPumpMessages();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"first 1024 removed"}));
+    EXPECT_EQ(g_log, (std::vector<std::string> { "first 1024 removed" }));
 }
 
 TEST_F(WindowLayerTest, UnhookedHookIsSkippedAndUnknownHandleRefused)
@@ -124,7 +126,7 @@ TEST_F(WindowLayerTest, UnhookedHookIsSkippedAndUnknownHandleRefused)
     SendMessageA(window.hwnd, WM_USER, 0, 0);
     PostMessageA(window.hwnd, WM_USER, 0, 0);
     KvPumpMessages();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"proc 1024 0", "second 1024", "proc 1024 0"}))
+    EXPECT_EQ(g_log, (std::vector<std::string> { "proc 1024 0", "second 1024", "proc 1024 0" }))
         << "sent messages skip the hooks";
     DestroyWindow(window.hwnd);
 }
@@ -139,8 +141,8 @@ TEST_F(WindowLayerTest, DestroyWindowEndsWithNcDestroyAfterChildren)
     EXPECT_TRUE(IsChild(parent.hwnd, child.hwnd));
     EXPECT_FALSE(IsChild(parent.hwnd, owned.hwnd)) << "an owned window is no child";
     ASSERT_TRUE(DestroyWindow(parent.hwnd));
-    const std::vector<std::string> expected = {"proc 2 0", "proc 2 0", "proc 130 0",
-                                               "proc 2 0", "proc 130 0", "proc 130 0"};
+    const std::vector<std::string> expected
+        = { "proc 2 0", "proc 2 0", "proc 130 0", "proc 2 0", "proc 130 0", "proc 130 0" };
     EXPECT_EQ(g_log, expected);
     EXPECT_FALSE(IsWindow(child.hwnd));
     EXPECT_FALSE(IsWindow(owned.hwnd));
@@ -154,8 +156,8 @@ TEST_F(WindowLayerTest, CloseBoxBecomesCloseMessage)
     window.widget->show();
     g_log.clear();
     window.widget->close();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"proc 274 61536", "proc 16 0", "proc 2 0",
-                                               "proc 130 0"}));
+    EXPECT_EQ(g_log,
+        (std::vector<std::string> { "proc 274 61536", "proc 16 0", "proc 2 0", "proc 130 0" }));
     EXPECT_FALSE(IsWindow(window.hwnd));
 }
 
@@ -164,7 +166,7 @@ TEST_F(WindowLayerTest, WidgetDeletedByQtEndsItsWindow)
     OwnWindow window(nullptr, 0);
     delete window.widget;
     EXPECT_FALSE(IsWindow(window.hwnd));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"proc 2 0", "proc 130 0"}));
+    EXPECT_EQ(g_log, (std::vector<std::string> { "proc 2 0", "proc 130 0" }));
 }
 
 TEST_F(WindowLayerTest, PlacementAndRectangles)
@@ -172,19 +174,19 @@ TEST_F(WindowLayerTest, PlacementAndRectangles)
     OwnWindow window;
     window.widget->show();
     ASSERT_TRUE(SetWindowPos(window.hwnd, nullptr, 30, 40, 300, 200, SWP_NOZORDER));
-    RECT rect{};
+    RECT rect {};
     ASSERT_TRUE(GetWindowRect(window.hwnd, &rect));
     EXPECT_EQ(rect.left, 30);
     EXPECT_EQ(rect.top, 40);
     EXPECT_EQ(rect.right - rect.left, 300);
     EXPECT_EQ(rect.bottom - rect.top, 200);
-    RECT client{};
+    RECT client {};
     ASSERT_TRUE(GetClientRect(window.hwnd, &client));
     EXPECT_EQ(client.left, 0);
     EXPECT_EQ(client.right, window.widget->width());
     g_log.clear();
     ASSERT_TRUE(SetWindowPos(window.hwnd, nullptr, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"proc 3 0"})) << "a move sends no WM_SIZE";
+    EXPECT_EQ(g_log, (std::vector<std::string> { "proc 3 0" })) << "a move sends no WM_SIZE";
     EXPECT_FALSE(GetWindowRect(nullptr, &rect));
     DestroyWindow(window.hwnd);
 }
@@ -267,7 +269,7 @@ TEST_F(WindowLayerTest, SendInputDeliversPressAndReleaseToFocusWidget)
     EXPECT_EQ(SendInput(2, inputs, int(sizeof(INPUT))), 2u);
     EXPECT_TRUE(g_log.empty()) << "the keys arrive from the event loop";
     Pump();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"down Q injected", "up Q injected"}));
+    EXPECT_EQ(g_log, (std::vector<std::string> { "down Q injected", "up Q injected" }));
     EXPECT_EQ(edit->text(), QStringLiteral("q"));
 
     // A key the widget ignores travels to its parents: still one message.
@@ -279,11 +281,11 @@ TEST_F(WindowLayerTest, SendInputDeliversPressAndReleaseToFocusWidget)
 
 TEST(VirtualKeys, QtKeysMapToVirtualKeyCodes)
 {
-    const std::vector<std::pair<int, WORD>> keys = {
-        {Qt::Key_A, 'A'},           {Qt::Key_Z, 'Z'},         {Qt::Key_0, '0'},
-        {Qt::Key_Escape, VK_ESCAPE}, {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN},
-        {Qt::Key_Tab, VK_TAB},      {Qt::Key_F1, VK_F1},      {Qt::Key_F12, VK_F1 + 11},
-        {Qt::Key_Left, VK_LEFT},    {Qt::Key_Delete, VK_DELETE}, {Qt::Key_unknown, 0}};
+    const std::vector<std::pair<int, WORD>> keys = { { Qt::Key_A, 'A' }, { Qt::Key_Z, 'Z' },
+        { Qt::Key_0, '0' }, { Qt::Key_Escape, VK_ESCAPE }, { Qt::Key_Return, VK_RETURN },
+        { Qt::Key_Enter, VK_RETURN }, { Qt::Key_Tab, VK_TAB }, { Qt::Key_F1, VK_F1 },
+        { Qt::Key_F12, VK_F1 + 11 }, { Qt::Key_Left, VK_LEFT }, { Qt::Key_Delete, VK_DELETE },
+        { Qt::Key_unknown, 0 } };
     for (const auto &key : keys)
         EXPECT_EQ(KvVirtualKeyFromQtKey(key.first, 0), key.second) << key.first;
     EXPECT_EQ(KvVirtualKeyFromQtKey(Qt::Key_5, Qt::KeypadModifier), 0x65);
@@ -299,7 +301,8 @@ TEST(DialogUnits, FixedDialogBaseUnits)
 
 TEST(DialogTemplates, SizesStylesAndTitles)
 {
-    struct Expected {
+    struct Expected
+    {
         UINT id;
         short cx;
         short cy;
@@ -307,15 +310,15 @@ TEST(DialogTemplates, SizesStylesAndTitles)
         DWORD exStyle;
         const char *title;
     };
-    const DWORD sizing = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT
-        | DS_FIXEDSYS;
-    for (const Expected &e : {Expected{101, 487, 425, sizing, WS_EX_TOOLWINDOW, "Dialog"},
-                              Expected{102, 414, 249, sizing, WS_EX_TOOLWINDOW, "Dialog"},
-                              Expected{108, 392, 175, sizing, 0, "Dialog"},
-                              Expected{109, 232, 112,
-                                       WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
-                                           | DS_SETFONT | DS_FIXEDSYS | DS_CENTER,
-                                       0, ""}}) {
+    const DWORD sizing
+        = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT | DS_FIXEDSYS;
+    for (const Expected &e : { Expected { 101, 487, 425, sizing, WS_EX_TOOLWINDOW, "Dialog" },
+             Expected { 102, 414, 249, sizing, WS_EX_TOOLWINDOW, "Dialog" },
+             Expected { 108, 392, 175, sizing, 0, "Dialog" },
+             Expected { 109, 232, 112,
+                 WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS
+                     | DS_CENTER,
+                 0, "" } }) {
         const AFX_DLGTEMPLATE *t = AfxFindDialogTemplate(e.id);
         ASSERT_NE(t, nullptr) << e.id;
         EXPECT_TRUE(t->extended);
@@ -336,7 +339,7 @@ TEST(DialogTemplates, DialogFromTemplateHasItsSizeAndControls)
 {
     CDialog dialog;
     ASSERT_TRUE(dialog.Create(109, CWnd::FromHandle(MainWindow())));
-    RECT client{};
+    RECT client {};
     dialog.GetClientRect(&client);
     EXPECT_EQ(client.right, 348);
     EXPECT_EQ(client.bottom, 182);

@@ -38,8 +38,8 @@ QStringList Column(const QTableWidget *table, int column)
 // The r/min one step of the dial gauge skin's face stands for: its "xN r/min" text.
 int SkinRevolutionsPerStep()
 {
-    QFile skin(qEnvironmentVariable("KV_SOURCE_DIR")
-               + "/platform/svgkit/skins/Tachometer/background.svg");
+    QFile skin(
+        qEnvironmentVariable("KV_SOURCE_DIR") + "/platform/svgkit/skins/Tachometer/background.svg");
     if (!skin.open(QIODevice::ReadOnly))
         return 0;
     const QRegularExpressionMatch match
@@ -55,8 +55,7 @@ TEST(DemoScriptsTest, EventScriptsChangeOtherControlsOfTheirPage)
     MessageBoxRecorder boxes;
 
     PluginLoader plugin;
-    ASSERT_TRUE(plugin.load(BuildDir() + "/lib/libScriptoraPanel.so"))
-        << plugin.error();
+    ASSERT_TRUE(plugin.load(BuildDir() + "/lib/libScriptoraPanel.so")) << plugin.error();
     ASSERT_TRUE(plugin.startUp(host));
     plugin.menuClicked(0);
     ASSERT_EQ(host.controlWindows.size(), 1u);

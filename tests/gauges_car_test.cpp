@@ -25,14 +25,15 @@ const QColor kBlack(0, 0, 0);
 // 70, the ticks 67 to 75.
 const QPointF kCentre(100, 100);
 
-struct Rendered {
+struct Rendered
+{
     XmlControlRecord record;
     QWidget page;
     std::unique_ptr<XmlQCarGauge> gauge;
     QImage image;
 
     Rendered(std::initializer_list<std::pair<const char *, const char *>> attrs, int width = 200,
-             int height = 200)
+        int height = 200)
         : record(MakeRecord("cargauge", attrs, 0, 0, width, height))
     {
         gauge.reset(new XmlQCarGauge(&page, &record));
@@ -46,7 +47,8 @@ struct Rendered {
     }
 };
 
-struct PaintCase {
+struct PaintCase
+{
     const char *shot;
     const char *range;
     std::optional<double> value; // set as the refresh would, then repainted
@@ -78,33 +80,27 @@ TEST_P(CarGaugePaint, DrawsTheStepsAtTheirPlaces)
 
     // Low zone midway between ticks at 180 degrees; high zone at 0 degrees.
     EXPECT_TRUE(PixelNear(image, QPoint(30, 100), c.lowZone ? kLowZone : kBlack)) << "low zone";
-    EXPECT_TRUE(PixelNear(image, QPoint(170, 100), c.highZone ? kHighZone : kBlack))
-            << "high zone";
-    EXPECT_TRUE(PixelNear(image, QPoint(19, 100), c.valueArc ? kValueArc : kBlack))
-            << "value arc";
+    EXPECT_TRUE(PixelNear(image, QPoint(170, 100), c.highZone ? kHighZone : kBlack)) << "high zone";
+    EXPECT_TRUE(PixelNear(image, QPoint(19, 100), c.valueArc ? kValueArc : kBlack)) << "value arc";
 
     EXPECT_TRUE(PixelNear(image, PointAt(kCentre, 40, c.needleAngle), kNeedle)) << "needle";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Ranges, CarGaugePaint,
-        ::testing::Values(PaintCase { "cargauge-0-100-zones-20-80", "0 100 20 80", {}, true, true,
-                                      false, 225 },
-                          PaintCase { "cargauge-0-100-value-50", "0 100 20 80", 50.0, true, true,
-                                      true, 90 },
-                          PaintCase { "cargauge-0-25", "0 25 0 0", {}, false, false, false, 225 },
-                          PaintCase { "cargauge-0-7", "0 7", {}, false, false, false, 225 },
-                          PaintCase { "cargauge-minus50-50", "-50 50 -30 30", 50.0, true, true,
-                                      true, -45 },
-                          PaintCase { "cargauge-span-0", "5 5 5 5", {}, false, false, false,
-                                      225 }),
-        [](const auto &info) {
-            std::string name = info.param.shot;
-            for (char &ch : name)
-                if (ch == '-')
-                    ch = '_';
-            return name;
-        });
+INSTANTIATE_TEST_SUITE_P(Ranges, CarGaugePaint,
+    ::testing::Values(
+        PaintCase { "cargauge-0-100-zones-20-80", "0 100 20 80", {}, true, true, false, 225 },
+        PaintCase { "cargauge-0-100-value-50", "0 100 20 80", 50.0, true, true, true, 90 },
+        PaintCase { "cargauge-0-25", "0 25 0 0", {}, false, false, false, 225 },
+        PaintCase { "cargauge-0-7", "0 7", {}, false, false, false, 225 },
+        PaintCase { "cargauge-minus50-50", "-50 50 -30 30", 50.0, true, true, true, -45 },
+        PaintCase { "cargauge-span-0", "5 5 5 5", {}, false, false, false, 225 }),
+    [](const auto &info) {
+        std::string name = info.param.shot;
+        for (char &ch : name)
+            if (ch == '-')
+                ch = '_';
+        return name;
+    });
 
 TEST(CarGauge, HighZoneAtTheMaximumStraddlesTheEndOfTheScale)
 {
@@ -148,7 +144,8 @@ TEST(CarGauge, FaceFollowsTheRangeAndTheSizeFromOnePaintToTheNext)
     EXPECT_TRUE(PixelNear(image, QPoint(60, 60), kWhite)) << "hub";
 }
 
-struct LabelCase {
+struct LabelCase
+{
     const char *range;
     QStringList labels;
 };
@@ -188,26 +185,23 @@ TEST_P(CarGaugeLabels, DropTheFractionAtEveryStep)
     EXPECT_EQ(recorder.texts[12].font.pointSize(), 15);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Ranges, CarGaugeLabels,
-        ::testing::Values(
-                LabelCase { "0 100 20 80",
-                            { "0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100" } },
-                LabelCase { "0 25 0 0",
-                            { "0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20" } },
-                LabelCase { "0 7", { "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0" } },
-                LabelCase { "-50 50",
-                            { "-50", "-40", "-30", "-20", "-10", "0", "10", "20", "30", "40",
-                              "50" } },
-                LabelCase { "5 5", { "5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5" } }));
+INSTANTIATE_TEST_SUITE_P(Ranges, CarGaugeLabels,
+    ::testing::Values(LabelCase { "0 100 20 80",
+                          { "0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100" } },
+        LabelCase { "0 25 0 0", { "0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20" } },
+        LabelCase { "0 7", { "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0" } },
+        LabelCase {
+            "-50 50", { "-50", "-40", "-30", "-20", "-10", "0", "10", "20", "30", "40", "50" } },
+        LabelCase { "5 5", { "5", "5", "5", "5", "5", "5", "5", "5", "5", "5", "5" } }));
 
 TEST(CarGauge, ValueTextHasSixSignificantDigits)
 {
-    const struct {
+    const struct
+    {
         double value;
         const char *text;
     } cases[] = { { 0, "0" }, { 12.5, "12.5" }, { 3.14159265, "3.14159" },
-                  { 1234567, "1.23457e+06" }, { -0.000123456789, "-0.000123457" } };
+        { 1234567, "1.23457e+06" }, { -0.000123456789, "-0.000123457" } };
     for (const auto &c : cases) {
         Rendered r({ { "range", "-1e7 1e7" }, { "caption", "bar" } });
         r.gauge->currentValue = c.value;
@@ -220,7 +214,8 @@ TEST(CarGauge, ValueTextHasSixSignificantDigits)
 
 TEST(CarGauge, ReadsRangeAndCaption)
 {
-    const struct {
+    const struct
+    {
         std::initializer_list<std::pair<const char *, const char *>> attrs;
         double minimum, maximum, lowValue, highValue;
         const char *caption;
@@ -249,7 +244,8 @@ TEST(CarGauge, ReadsRangeAndCaption)
 
 TEST(CarGauge, IsSquareOnTheRecordsWidthRaisedToTen)
 {
-    const struct {
+    const struct
+    {
         int width, height;
         QRect geometry;
         int recordWidth;
@@ -260,8 +256,8 @@ TEST(CarGauge, IsSquareOnTheRecordsWidthRaisedToTen)
         { -40, 50, QRect(7, 8, 10, 10), 10 },
     };
     for (const auto &c : cases) {
-        XmlControlRecord record = MakeRecord("cargauge", { { "range", "0 100 20 80" } }, 7, 8,
-                                             c.width, c.height);
+        XmlControlRecord record
+            = MakeRecord("cargauge", { { "range", "0 100 20 80" } }, 7, 8, c.width, c.height);
         QWidget page;
         XmlQCarGauge gauge(&page, &record);
         EXPECT_EQ(gauge.geometry(), c.geometry) << c.width;

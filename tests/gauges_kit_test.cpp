@@ -19,7 +19,8 @@
 
 namespace {
 
-struct DialCase {
+struct DialCase
+{
     const char *name;
     std::initializer_list<std::pair<const char *, const char *>> attrs;
     int minimum, maximum, value;
@@ -61,22 +62,30 @@ TEST(DialGauge, TruncatesItsRangeAndStartsInsideIt)
 
 TEST(DialGauge, NeedleTurnsFromStartToEndAngle)
 {
-    const struct {
+    const struct
+    {
         const char *range;
         int value;
         double angle;
     } cases[] = {
-        { nullptr, 0, -125 }, { nullptr, 100, 125 }, { nullptr, 50, 0 },
-        { nullptr, 150, 125 }, { nullptr, -5, -125 }, { "10 50", 10, -125 },
-        { "10 50", 50, 125 }, { "10 50", 30, 0 }, { "7 7", 7, -125 },
+        { nullptr, 0, -125 },
+        { nullptr, 100, 125 },
+        { nullptr, 50, 0 },
+        { nullptr, 150, 125 },
+        { nullptr, -5, -125 },
+        { "10 50", 10, -125 },
+        { "10 50", 50, 125 },
+        { "10 50", 30, 0 },
+        { "7 7", 7, -125 },
     };
     for (const auto &c : cases) {
-        XmlControlRecord record = c.range ? MakeRecord("gauge", { { "range", c.range } })
-                                          : MakeRecord("gauge", {});
+        XmlControlRecord record
+            = c.range ? MakeRecord("gauge", { { "range", c.range } }) : MakeRecord("gauge", {});
         QWidget page;
         XmlQGauge gauge(&page, &record);
         gauge.setValue(c.value);
-        EXPECT_DOUBLE_EQ(gauge.needleAngle(), c.angle) << (c.range ? c.range : "") << " " << c.value;
+        EXPECT_DOUBLE_EQ(gauge.needleAngle(), c.angle)
+            << (c.range ? c.range : "") << " " << c.value;
     }
 }
 
@@ -131,7 +140,8 @@ TEST(DialGauge, SkinThatIsNotThereDrawsNothing)
 // changed state draws: the face kept between paints follows size and skin.
 TEST(DialGauge, FaceFollowsSizeAndSkin)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QSize size;
         const char *skin;
@@ -164,7 +174,8 @@ TEST(SvgPicture, CachesShareThePixmapOfOnePictureAtOneSize)
 {
     const QString needle = QStringLiteral(":/svgdialgauge/Tachometer/needle.svg");
     const QString overlay = QStringLiteral(":/svgdialgauge/Tachometer/overlay.svg");
-    const struct {
+    const struct
+    {
         const char *name;
         QString url;
         QSize size;
@@ -196,7 +207,8 @@ TEST(SvgPicture, FileLoadedAgainAfterEveryCacheLetItGoIsReadAnew)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
-                              "<rect width='10' height='10' fill='") + colour + "'/></svg>");
+                              "<rect width='10' height='10' fill='")
+            + colour + "'/></svg>");
     };
     write("red");
     auto cache = std::make_unique<QtSvgPixmapCache>(path);
@@ -233,8 +245,8 @@ TEST_F(SlideSwitch, SpaceKeyClicksAndRunsTheEvent)
 
 TEST_F(SlideSwitch, MouseMovesTheKnobWithoutClicking)
 {
-    XmlControlRecord record =
-            MakeRecord("switch", { { "clicked_event", "lights toggle" } }, 0, 0, 120, 40);
+    XmlControlRecord record
+        = MakeRecord("switch", { { "clicked_event", "lights toggle" } }, 0, 0, 120, 40);
     QWidget page;
     XmlQSwitch control(&page, &record);
     QSignalSpy clicks(&control, SIGNAL(clicked()));
@@ -244,8 +256,8 @@ TEST_F(SlideSwitch, MouseMovesTheKnobWithoutClicking)
 
     // Dragging the knob from the on end back past the middle turns it off.
     QTest::mousePress(&control, Qt::LeftButton, Qt::NoModifier, QPoint(90, 20));
-    QMouseEvent move(QEvent::MouseMove, QPointF(30, 20), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(
+        QEvent::MouseMove, QPointF(30, 20), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&control, &move);
     QTest::mouseRelease(&control, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
     EXPECT_FALSE(control.isChecked());
@@ -257,9 +269,8 @@ TEST_F(SlideSwitch, MouseMovesTheKnobWithoutClicking)
 TEST_F(SlideSwitch, ReadsNoAttribute)
 {
     FakeChannelHost host;
-    XmlControlRecord record = MakeRecord(
-            "switch", { { "read_channel", "speed" }, { "style", "bold" }, { "caption", "On" } },
-            4, 5, 120, 40);
+    XmlControlRecord record = MakeRecord("switch",
+        { { "read_channel", "speed" }, { "style", "bold" }, { "caption", "On" } }, 4, 5, 120, 40);
     QWidget page;
     XmlQSwitch control(&page, &record);
     EXPECT_TRUE(host.calls.isEmpty());

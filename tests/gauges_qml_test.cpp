@@ -47,11 +47,21 @@ protected:
 TEST_F(QmlCarGauge, PropertiesStandInTheirOrderWithTheirTypes)
 {
     const char *expected[][2] = {
-        { "fullCircle", "bool" },     { "minimum", "float" },        { "maximum", "float" },
-        { "lowValue", "float" },      { "highValue", "float" },      { "subDivs", "float" },
-        { "currentValue", "float" },  { "numberSize", "int" },       { "digitalSize", "int" },
-        { "unitSize", "int" },        { "indicatorWidth", "int" },   { "lowValueColor", "QString" },
-        { "highValueColor", "QString" }, { "caption", "QString" }, { "backGroundColor", "QString" },
+        { "fullCircle", "bool" },
+        { "minimum", "float" },
+        { "maximum", "float" },
+        { "lowValue", "float" },
+        { "highValue", "float" },
+        { "subDivs", "float" },
+        { "currentValue", "float" },
+        { "numberSize", "int" },
+        { "digitalSize", "int" },
+        { "unitSize", "int" },
+        { "indicatorWidth", "int" },
+        { "lowValueColor", "QString" },
+        { "highValueColor", "QString" },
+        { "caption", "QString" },
+        { "backGroundColor", "QString" },
     };
     const QMetaObject &meta = XmlQmlCarGauge::staticMetaObject;
     ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), 15);
@@ -66,10 +76,10 @@ TEST_F(QmlCarGauge, PropertiesStandInTheirOrderWithTheirTypes)
     EXPECT_STREQ(current.notifySignal().methodSignature().constData(), "ValueChanged()");
 }
 
-struct Expected {
+struct Expected
+{
     bool fullCircle = true;
-    float minimum = 0, maximum = 100, lowValue = 0, highValue = 100, subDivs = 9,
-          currentValue = 0;
+    float minimum = 0, maximum = 100, lowValue = 0, highValue = 100, subDivs = 9, currentValue = 0;
     int numberSize = 0, digitalSize = 0, unitSize = 0, indicatorWidth = 10;
     QString lowValueColor, highValueColor, caption;
 };
@@ -83,45 +93,47 @@ Expected With(std::function<void(Expected &)> change)
 
 TEST_F(QmlCarGauge, ReadsTheRecordOverItsDefaults)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         std::initializer_list<std::pair<const char *, const char *>> attrs;
         Expected expected;
     } cases[] = {
         { "defaults", {}, Expected() },
         { "six numbers", { { "range", "10 200 40 160 4 12" } }, With([](Expected &e) {
-              e.minimum = e.currentValue = 10;
-              e.maximum = 200;
-              e.lowValue = 40;
-              e.highValue = 160;
-              e.subDivs = 4;
-              e.indicatorWidth = 12;
-          }) },
+             e.minimum = e.currentValue = 10;
+             e.maximum = 200;
+             e.lowValue = 40;
+             e.highValue = 160;
+             e.subDivs = 4;
+             e.indicatorWidth = 12;
+         }) },
         { "four numbers", { { "range", "-20 20 -10 10" } }, With([](Expected &e) {
-              e.minimum = e.currentValue = -20;
-              e.maximum = 20;
-              e.lowValue = -10;
-              e.highValue = 10;
-              e.subDivs = 0;
-              e.indicatorWidth = 0;
-          }) },
+             e.minimum = e.currentValue = -20;
+             e.maximum = 20;
+             e.lowValue = -10;
+             e.highValue = 10;
+             e.subDivs = 0;
+             e.indicatorWidth = 0;
+         }) },
         { "fractions", { { "range", "0.25 7.5 1 2 3.5 4.9" } }, With([](Expected &e) {
-              e.minimum = e.currentValue = 0.25f;
-              e.maximum = 7.5f;
-              e.lowValue = 1;
-              e.highValue = 2;
-              e.subDivs = 3.5f;
-              e.indicatorWidth = 0;
-          }) },
+             e.minimum = e.currentValue = 0.25f;
+             e.maximum = 7.5f;
+             e.lowValue = 1;
+             e.highValue = 2;
+             e.subDivs = 3.5f;
+             e.indicatorWidth = 0;
+         }) },
         { "segment", { { "style", "segment" } }, With([](Expected &e) { e.fullCircle = false; }) },
         { "segment then full", { { "style", "segment" }, { "style", "full" } }, Expected() },
         { "other styles", { { "style", "Segment" }, { "style", "segment " }, { "style", "bold" } },
-          Expected() },
+            Expected() },
         { "colours", { { "color", "#3399ff red green" } }, With([](Expected &e) {
-              e.lowValueColor = "#3399ff";
-              e.highValueColor = "red";
-          }) },
-        { "one colour", { { "color", "blue" } }, With([](Expected &e) { e.lowValueColor = "blue"; }) },
+             e.lowValueColor = "#3399ff";
+             e.highValueColor = "red";
+         }) },
+        { "one colour", { { "color", "blue" } },
+            With([](Expected &e) { e.lowValueColor = "blue"; }) },
         { "text sizes", { { "text_size", "12 x" } }, With([](Expected &e) { e.numberSize = 12; }) },
         { "caption", { { "caption", "km/h" } }, With([](Expected &e) { e.caption = "km/h"; }) },
     };
@@ -145,7 +157,7 @@ TEST_F(QmlCarGauge, ReadsTheRecordOverItsDefaults)
         EXPECT_EQ(gauge.HighValueColor(), e.highValueColor) << c.name;
         EXPECT_EQ(gauge.Caption(), e.caption) << c.name;
         EXPECT_EQ(gauge.BackGroundColor(), gauge.palette().color(gauge.backgroundRole()).name())
-                << c.name;
+            << c.name;
         EXPECT_EQ(gauge.geometry(), QRect(1, 2, 160, 150)) << c.name;
         EXPECT_EQ(gauge.channelInfo, nullptr) << c.name;
     }
@@ -164,14 +176,20 @@ TEST_F(QmlCarGauge, BackgroundIsThePaletteColourBeforeAnyAttribute)
 
 TEST_F(QmlCarGauge, SetCurrentValueKeepsTheRangeAndAlwaysAnnounces)
 {
-    const struct {
+    const struct
+    {
         const char *range;
         float value;
         float stored;
     } cases[] = {
-        { "0 100", 42.5f, 42.5f },  { "0 100", 150, 100 }, { "0 100", -5, 0 },
-        { "0 100", 100, 100 },      { "-50 -10", 0, -10 }, { "60 40", 50, 60 },
-        { "60 40", 10, 60 },        { "60 40", 99, 60 },
+        { "0 100", 42.5f, 42.5f },
+        { "0 100", 150, 100 },
+        { "0 100", -5, 0 },
+        { "0 100", 100, 100 },
+        { "-50 -10", 0, -10 },
+        { "60 40", 50, 60 },
+        { "60 40", 10, 60 },
+        { "60 40", 99, 60 },
     };
     for (const auto &c : cases) {
         XmlControlRecord record = MakeRecord("qmlcargauge", { { "range", c.range } });
@@ -198,16 +216,17 @@ TEST_F(QmlCarGauge, CurrentValueWritesThroughTheProperty)
 
 TEST_F(QmlCarGauge, ScenePathIsBesideTheModelFolders)
 {
-    const struct {
+    const struct
+    {
         QByteArray folder;
         QByteArray modelId;
         QString path;
     } cases[] = {
         { "/home/u/Documents/Korvane/Tessaro/Plugins/KV_Scriptora/M1", "M1",
-          "/home/u/Documents/Korvane/Tessaro/Plugins/KV_Scriptora//qml/main.qml" },
+            "/home/u/Documents/Korvane/Tessaro/Plugins/KV_Scriptora//qml/main.qml" },
         // No Model ID from the host: nothing is taken off the folder.
         { "/home/u/Documents/Korvane/Tessaro/Plugins/KV_Scriptora/M1", "",
-          "/home/u/Documents/Korvane/Tessaro/Plugins/KV_Scriptora/M1/qml/main.qml" },
+            "/home/u/Documents/Korvane/Tessaro/Plugins/KV_Scriptora/M1/qml/main.qml" },
         { "M1", "LONGER", "/qml/main.qml" },
     };
     for (const auto &c : cases) {
@@ -220,9 +239,11 @@ TEST_F(QmlCarGauge, ScenePathIsBesideTheModelFolders)
         ASSERT_NE(gauge.QuickView(), nullptr);
         EXPECT_EQ(gauge.QuickView()->source(), QUrl::fromLocalFile(c.path));
         EXPECT_EQ(gauge.QuickView()->resizeMode(), QQuickView::SizeRootObjectToView);
-        EXPECT_EQ(gauge.QuickView()->rootContext()->contextProperty("messageFromPlugin")
-                          .value<QObject *>(),
-                  &gauge);
+        EXPECT_EQ(gauge.QuickView()
+                      ->rootContext()
+                      ->contextProperty("messageFromPlugin")
+                      .value<QObject *>(),
+            &gauge);
     }
 }
 
@@ -252,7 +273,8 @@ TEST_F(QmlCarGauge, BindsItsReadChannel)
 // gauge of the panel that shares it.
 TEST_F(QmlCarGauge, SceneThatCannotLoadLeavesEveryViewEmpty)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *scene; // nullptr: no file
     } cases[] = {
@@ -289,7 +311,7 @@ protected:
     void SetUp() override
     {
         const QByteArray models = qgetenv("KV_SOURCE_DIR")
-                + "/examples/demo/Documents/Korvane/Tessaro/Plugins/KV_Scriptora";
+            + "/examples/demo/Documents/Korvane/Tessaro/Plugins/KV_Scriptora";
         SetTestModelId("DEMO");
         g_layoutFolder = models + "/DEMO";
     }
@@ -306,7 +328,7 @@ protected:
         const double radius = qMin(image.width(), image.height()) / 2.0 - 4;
         const double a = qDegreesToRadians(clockwiseDegrees);
         return QPoint(int(image.width() / 2.0 + radius * 0.45 * std::cos(a)),
-                      int(image.height() / 2.0 + radius * 0.45 * std::sin(a)));
+            int(image.height() / 2.0 + radius * 0.45 * std::sin(a)));
     }
 };
 
@@ -336,9 +358,11 @@ TEST_F(QmlCarGaugeScene, GaugesOfAPanelShareOneEngineAndEachSeesItsOwnGauge)
     for (XmlQmlCarGauge *gauge : gauges) {
         ASSERT_EQ(gauge->QuickView()->status(), QQuickView::Ready);
         EXPECT_EQ(SeenGauge(gauge->QuickView()), gauge);
-        EXPECT_EQ(gauge->QuickView()->rootContext()->contextProperty("messageFromPlugin")
-                          .value<QObject *>(),
-                  gauge);
+        EXPECT_EQ(gauge->QuickView()
+                      ->rootContext()
+                      ->contextProperty("messageFromPlugin")
+                      .value<QObject *>(),
+            gauge);
     }
     QPointer<QQmlEngine> engine = first->QuickView()->engine();
     EXPECT_EQ(second->QuickView()->engine(), engine);
@@ -357,7 +381,8 @@ TEST_F(QmlCarGaugeScene, GaugesOfAPanelShareOneEngineAndEachSeesItsOwnGauge)
     EXPECT_EQ(SeenGauge(elsewhere.QuickView()), &elsewhere);
 }
 
-struct SceneCase {
+struct SceneCase
+{
     const char *style;
     double atMinimum; // needle angle, clockwise from three o'clock
     double atMaximum;
@@ -375,11 +400,9 @@ TEST_P(QmlCarGaugeSceneStyles, DrawsTheGaugeAndFollowsTheValue)
     QWidget page;
     page.resize(400, 400);
     XmlControlRecord record = MakeRecord("qmlcargauge",
-                                         { { "range", "0 200 40 160 4 12" },
-                                           { "caption", "km/h" },
-                                           { "color", "blue red" },
-                                           { "style", c.style } },
-                                         0, 0, 320, 320);
+        { { "range", "0 200 40 160 4 12" }, { "caption", "km/h" }, { "color", "blue red" },
+            { "style", c.style } },
+        0, 0, 320, 320);
     XmlQmlCarGauge gauge(&page, &record);
     QQuickView *view = gauge.QuickView();
     ASSERT_EQ(view->status(), QQuickView::Ready) << gauge.QmlPath().toStdString();
@@ -414,8 +437,8 @@ TEST_F(QmlCarGaugeScene, FaceAndNeedleFollowTheSize)
     const QColor rim(0x5a, 0x60, 0x68);
     QWidget page;
     page.resize(400, 400);
-    XmlControlRecord record = MakeRecord("qmlcargauge", { { "range", "0 200 40 160 4 12" } }, 0, 0,
-                                         320, 320);
+    XmlControlRecord record
+        = MakeRecord("qmlcargauge", { { "range", "0 200 40 160 4 12" } }, 0, 0, 320, 320);
     XmlQmlCarGauge gauge(&page, &record);
     QQuickView *view = gauge.QuickView();
     ASSERT_EQ(view->status(), QQuickView::Ready) << gauge.QmlPath().toStdString();
@@ -428,7 +451,8 @@ TEST_F(QmlCarGaugeScene, FaceAndNeedleFollowTheSize)
         GTEST_SKIP() << "this platform cannot grab a Qt Quick window: run under xvfb-run";
     // The rim's stroke, 4 pixels in from the top of the square around the dial.
     const auto rimTop = [](const QImage &image) {
-        return QPoint(image.width() / 2, (image.height() - qMin(image.width(), image.height())) / 2 + 4);
+        return QPoint(
+            image.width() / 2, (image.height() - qMin(image.width(), image.height())) / 2 + 4);
     };
     EXPECT_TRUE(PixelNear(image, rimTop(image), rim, 30));
     EXPECT_TRUE(PixelNear(image, OnNeedle(image, 270), needle, 30));
@@ -445,8 +469,7 @@ TEST_F(QmlCarGaugeScene, FaceAndNeedleFollowTheSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, QmlCarGaugeSceneStyles,
-                         ::testing::Values(SceneCase { "full", 135, 45 },
-                                           SceneCase { "segment", 180, 0 }),
-                         [](const auto &info) { return std::string(info.param.style); });
+    ::testing::Values(SceneCase { "full", 135, 45 }, SceneCase { "segment", 180, 0 }),
+    [](const auto &info) { return std::string(info.param.style); });
 
 } // namespace

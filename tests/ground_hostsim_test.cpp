@@ -39,14 +39,14 @@ TEST(RecordingHostTest, NameListsAreCountedUntilFreed)
     host.functions()->FreeNameList(&list);
     EXPECT_EQ(list, nullptr);
     EXPECT_EQ(host.outstandingNameLists(), 0);
-    EXPECT_EQ(host.subscribedNames, std::vector<std::string>{"Speed"});
+    EXPECT_EQ(host.subscribedNames, std::vector<std::string> { "Speed" });
     EXPECT_EQ(host.calls[2], "KVHost::SubscribeChannels(Speed)");
 }
 
 TEST(RecordingHostTest, ChannelsAndResults)
 {
     RecordingHost host;
-    host.addTable2D("Map", {1, 2, 3, 4, 5, 6}, {0, 1, 2}, {10, 20});
+    host.addTable2D("Map", { 1, 2, 3, 4, 5, 6 }, { 0, 1, 2 }, { 10, 20 });
     KVChannelRecord *record = host.host()->FindChannel("Map");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->kind, kTable2DChannel);
@@ -57,12 +57,12 @@ TEST(RecordingHostTest, ChannelsAndResults)
     EXPECT_EQ(host.host()->FindChannel("None"), nullptr);
 
     EXPECT_EQ(host.host()->CommitTableChannel(record, 4), 0);
-    host.nextResults["KVHost::CommitTableChannel"] = {5};
+    host.nextResults["KVHost::CommitTableChannel"] = { 5 };
     EXPECT_EQ(host.host()->CommitTableChannel(record, 4), 5);
     EXPECT_EQ(host.host()->CommitTableChannel(record, 4), 0);
     EXPECT_EQ(host.host()->WriteChannel(record, 2.5f, 0), 0);
     EXPECT_EQ(*record->currentValue, 2.5f);
-    KVChannelRecord unknown{};
+    KVChannelRecord unknown {};
     EXPECT_EQ(host.host()->WriteChannel(&unknown, 1.0f, 0), 5);
 
     KVChannelRecord *allocated = nullptr;
@@ -89,8 +89,8 @@ TEST(RecordingHostTest, ItemListsAndCategories)
 
 TEST(PluginLoaderTest, ParsesMenuEntries)
 {
-    const auto entries =
-        PluginLoader::parseMenu("Menu {\t\t  \"Load Plugin\"=0;\t  \"About\"=3;\t}\t");
+    const auto entries
+        = PluginLoader::parseMenu("Menu {\t\t  \"Load Plugin\"=0;\t  \"About\"=3;\t}\t");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].text, "Load Plugin");
     EXPECT_EQ(entries[0].index, 0);
@@ -105,18 +105,18 @@ TEST(HostInstallTest, WritesTheUninstallEntryWithATrailingSeparator)
     ASSERT_TRUE(RegisterHostInstall("/opt/tessaro"));
     const std::string path = std::string(kUninstallKeyPath) + "\\Tessaro";
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_QUERY_VALUE, &key), ERROR_SUCCESS);
     char text[64];
     DWORD size = sizeof text;
-    ASSERT_EQ(RegQueryValueExA(key, "InstallLocation", nullptr, nullptr,
-                               reinterpret_cast<BYTE *>(text), &size),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegQueryValueExA(
+                  key, "InstallLocation", nullptr, nullptr, reinterpret_cast<BYTE *>(text), &size),
+        ERROR_SUCCESS);
     EXPECT_STREQ(text, "/opt/tessaro/");
     size = sizeof text;
-    ASSERT_EQ(RegQueryValueExA(key, "DisplayName", nullptr, nullptr,
-                               reinterpret_cast<BYTE *>(text), &size),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegQueryValueExA(
+                  key, "DisplayName", nullptr, nullptr, reinterpret_cast<BYTE *>(text), &size),
+        ERROR_SUCCESS);
     EXPECT_STREQ(text, "Tessaro");
     RegCloseKey(key);
     EXPECT_EQ(KvRegistryOpenKeyCount(), 0);

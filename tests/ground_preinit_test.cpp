@@ -8,15 +8,17 @@
 
 namespace {
 
-class BeforeInitializeTest : public ::testing::TestWithParam<const PluginUnderTest *> {};
+class BeforeInitializeTest : public ::testing::TestWithParam<const PluginUnderTest *>
+{
+};
 
 TEST_P(BeforeInitializeTest, EntryPointsDoNotCrash)
 {
     PluginLoader &loader = LoadedPlugin(*GetParam());
     ASSERT_TRUE(loader.isLoaded()) << loader.error();
     MessageBoxRecorder boxes;
-    const int ids[] = {22};
-    const int values[] = {1};
+    const int ids[] = { 22 };
+    const int values[] = { 1 };
     loader.entry<decltype(InitializeDockablePlugInFinished)>("InitializeDockablePlugInFinished")(
         0, ids, values, 1);
     loader.entry<decltype(InitializeDockablePlugInFinished)>("InitializeDockablePlugInFinished")(
@@ -31,16 +33,15 @@ TEST_P(BeforeInitializeTest, EntryPointsDoNotCrash)
     // A host object that is null is kept out as well.
     EXPECT_EQ(loader.entry<decltype(InitializeDockablePlugIn)>("InitializeDockablePlugIn")(
                   5, nullptr, nullptr),
-              5);
+        5);
     loader.entry<decltype(InitializeDockablePlugInFinished)>("InitializeDockablePlugInFinished")(
         0, ids, values, 1);
     for (const auto &box : boxes.shown)
         EXPECT_EQ(box.caption, "Error") << box.text.constData();
 }
 
-INSTANTIATE_TEST_SUITE_P(Plugins, BeforeInitializeTest,
-                         ::testing::Values(&kScriptora, &kPagesmith),
-                         [](const auto &info) { return std::string(info.param->moduleName); });
+INSTANTIATE_TEST_SUITE_P(Plugins, BeforeInitializeTest, ::testing::Values(&kScriptora, &kPagesmith),
+    [](const auto &info) { return std::string(info.param->moduleName); });
 
 } // namespace
 

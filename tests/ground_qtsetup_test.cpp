@@ -15,7 +15,7 @@ TEST(QtSetupTest, SetsFusionAndKeepsOneApplication)
 #ifdef KV_EXISTING_APPLICATION
     int argc = 1;
     char name[] = "host";
-    char *argv[] = {name, nullptr};
+    char *argv[] = { name, nullptr };
     QApplication existing(argc, argv);
 #endif
     // Qt keeps only library paths that exist.
@@ -31,7 +31,7 @@ TEST(QtSetupTest, SetsFusionAndKeepsOneApplication)
 #ifdef KV_EXISTING_APPLICATION
     EXPECT_EQ(g_qtApplication, &existing);
 #else
-    EXPECT_EQ(QCoreApplication::arguments(), QStringList{"."});
+    EXPECT_EQ(QCoreApplication::arguments(), QStringList { "." });
 #endif
     EXPECT_EQ(QApplication::style()->objectName().toLower(), "fusion");
     EXPECT_TRUE(QCoreApplication::libraryPaths().contains(QDir(firstFolder).canonicalPath()));

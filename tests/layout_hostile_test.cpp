@@ -6,13 +6,14 @@
 
 namespace {
 
-const QByteArray MainNamingPage = "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/>"
-                                  "</page></section></plugin>";
+const QByteArray MainNamingPage
+    = "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/>"
+      "</page></section></plugin>";
 
 QByteArray Nested(int depth)
 {
     return "<page>" + QByteArray("<control>").repeated(depth - 1)
-            + QByteArray("</control>").repeated(depth - 1) + "</page>";
+        + QByteArray("</control>").repeated(depth - 1) + "</page>";
 }
 
 QByteArray BillionLaughs()
@@ -30,8 +31,8 @@ QByteArray BillionLaughs()
 QByteArray ManyReferences()
 {
     return "<!DOCTYPE page [<!ENTITY big \"" + QByteArray(3000, 'x') + "\">]><page><control>"
-            + "<attr name=\"id\" value=\"" + QByteArray("&big;").repeated(2000) + "\"/>"
-            + "</control></page>";
+        + "<attr name=\"id\" value=\"" + QByteArray("&big;").repeated(2000) + "\"/>"
+        + "</control></page>";
 }
 
 QByteArray WithAttributes(int count)
@@ -95,71 +96,76 @@ TEST_P(HostilePageFiles, EndInRecordsOrMessageB)
 
 const HostileCase HostileCases[] = {
     { "entity expansion bomb", BillionLaughs(),
-      "Parse error at line 1, colum 573: Entity expands to more characters than the entity "
-      "expansion limit." },
+        "Parse error at line 1, colum 573: Entity expands to more characters than the entity "
+        "expansion limit." },
     { "many references to one entity", ManyReferences(),
-      "Parse error at line 1, colum 8197: More than 1024 references to entities." },
-    { "1024 references to entities", "<!DOCTYPE page [<!ENTITY e \"x\">]><page a=\"&e;&lt;&#60;\">"
-              + QByteArray("&e;&amp;&quot;&apos;&gt;&#x3c;").repeated(1023) + "</page>", "" },
+        "Parse error at line 1, colum 8197: More than 1024 references to entities." },
+    { "1024 references to entities",
+        "<!DOCTYPE page [<!ENTITY e \"x\">]><page a=\"&e;&lt;&#60;\">"
+            + QByteArray("&e;&amp;&quot;&apos;&gt;&#x3c;").repeated(1023) + "</page>",
+        "" },
     { "entity references in an attribute default repeated on every element",
-      "<!DOCTYPE page [<!ENTITY big \"" + QByteArray(4000, 'x') + "\"><!ATTLIST control type CDATA \""
-              + QByteArray("&big;").repeated(200) + "\">]><page>"
-              + QByteArray("<control/>").repeated(1000) + "</page>",
-      "Parse error at line 1, colum 5132: The document expands by more than 4194304 characters." },
+        "<!DOCTYPE page [<!ENTITY big \"" + QByteArray(4000, 'x')
+            + "\"><!ATTLIST control type CDATA \"" + QByteArray("&big;").repeated(200)
+            + "\">]><page>" + QByteArray("<control/>").repeated(1000) + "</page>",
+        "Parse error at line 1, colum 5132: The document expands by more than 4194304 "
+        "characters." },
     { "long attribute default repeated on every element",
-      "<!DOCTYPE page [<!ATTLIST control type CDATA \"" + QByteArray(100000, 'y') + "\">]><page>"
-              + QByteArray("<control/>").repeated(1000) + "</page>",
-      "Parse error at line 1, colum 100486: The document expands by more than 4194304 characters." },
+        "<!DOCTYPE page [<!ATTLIST control type CDATA \"" + QByteArray(100000, 'y') + "\">]><page>"
+            + QByteArray("<control/>").repeated(1000) + "</page>",
+        "Parse error at line 1, colum 100486: The document expands by more than 4194304 "
+        "characters." },
     { "nesting 100000 deep", Nested(100000),
-      "Parse error at line 1, colum 582: Elements are nested more than 64 deep." },
+        "Parse error at line 1, colum 582: Elements are nested more than 64 deep." },
     { "nesting 64 deep", Nested(64), "" },
     { "nesting 65 deep", Nested(65),
-      "Parse error at line 1, colum 582: Elements are nested more than 64 deep." },
+        "Parse error at line 1, colum 582: Elements are nested more than 64 deep." },
     { "100000 attributes on one element", WithAttributes(100000),
-      "Parse error at line 1, colum 2214: An element has more than 256 attributes." },
+        "Parse error at line 1, colum 2214: An element has more than 256 attributes." },
     { "256 attributes on one element", WithAttributes(256), "" },
     { "equals signs outside start tags are not attributes",
-      "<?xml version=\"1.0\"?><!DOCTYPE page [<!ATTLIST control x CDATA \"" + QByteArray(300, '=')
-              + "\">]><?pi " + QByteArray(300, '=') + "?><page><!-- " + QByteArray(300, '=')
-              + " --><![CDATA[" + QByteArray(300, '=') + "]]><control type='" + QByteArray(300, '=')
-              + "' rect=\">=\"/>" + QByteArray(300, '=') + "</page>",
-      "" },
+        "<?xml version=\"1.0\"?><!DOCTYPE page [<!ATTLIST control x CDATA \"" + QByteArray(300, '=')
+            + "\">]><?pi " + QByteArray(300, '=') + "?><page><!-- " + QByteArray(300, '=')
+            + " --><![CDATA[" + QByteArray(300, '=') + "]]><control type='" + QByteArray(300, '=')
+            + "' rect=\">=\"/>" + QByteArray(300, '=') + "</page>",
+        "" },
     { "UTF-16 with too many attributes", Utf16LittleEndian(WithAttributes(300)),
-      "Parse error at line 1, colum 2214: An element has more than 256 attributes." },
+        "Parse error at line 1, colum 2214: An element has more than 256 attributes." },
     { "too many attributes after an XML error: the attributes are reported",
-      "<page>\n<control></page>\n" + WithAttributes(300).mid(6),
-      "Parse error at line 3, colum 2208: An element has more than 256 attributes." },
+        "<page>\n<control></page>\n" + WithAttributes(300).mid(6),
+        "Parse error at line 3, colum 2208: An element has more than 256 attributes." },
     { "too many attributes right after a comment, an instruction, a CDATA section and an end tag",
-      "<page><!-- --><?pi?><![CDATA[]]></x>" + WithAttributes(300).mid(6),
-      "Parse error at line 1, colum 2244: An element has more than 256 attributes." },
+        "<page><!-- --><?pi?><![CDATA[]]></x>" + WithAttributes(300).mid(6),
+        "Parse error at line 1, colum 2244: An element has more than 256 attributes." },
     { "UTF-16 big-endian without byte order mark",
-      Utf16BigEndian("<page>\n" + WithAttributes(300).mid(6)),
-      "Parse error at line 2, colum 2208: An element has more than 256 attributes." },
+        Utf16BigEndian("<page>\n" + WithAttributes(300).mid(6)),
+        "Parse error at line 2, colum 2208: An element has more than 256 attributes." },
     { "UTF-16 big-endian with byte order mark", "\xfe\xff" + Utf16BigEndian(WithAttributes(300)),
-      "Parse error at line 1, colum 2214: An element has more than 256 attributes." },
+        "Parse error at line 1, colum 2214: An element has more than 256 attributes." },
     { "UTF-8 byte order mark: the scan's column counts its bytes",
-      "\xef\xbb\xbf" + WithAttributes(300),
-      "Parse error at line 1, colum 2217: An element has more than 256 attributes." },
+        "\xef\xbb\xbf" + WithAttributes(300),
+        "Parse error at line 1, colum 2217: An element has more than 256 attributes." },
     { "declared encoding: the scan's column counts bytes",
-      "<?xml version='1.0' encoding='ISO-8859-1'?>\n<page>\xe9" + WithAttributes(300).mid(6),
-      "Parse error at line 2, colum 2215: An element has more than 256 attributes." },
+        "<?xml version='1.0' encoding='ISO-8859-1'?>\n<page>\xe9" + WithAttributes(300).mid(6),
+        "Parse error at line 2, colum 2215: An element has more than 256 attributes." },
     { "UTF-16 page file", Utf16LittleEndian(WithAttributes(3)), "" },
     { "invalid UTF-8", "<page><control type=\"\xff\xfe\x80\"/></page>",
-      "Parse error at line 1, colum 2: Encountered incorrectly encoded content." },
-    { "external entity", "<!DOCTYPE page [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                         "<page><control type=\"&e;\"/></page>",
-      "Parse error at line 1, colum 81: Reference to external entity 'e' in attribute value." },
+        "Parse error at line 1, colum 2: Encountered incorrectly encoded content." },
+    { "external entity",
+        "<!DOCTYPE page [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+        "<page><control type=\"&e;\"/></page>",
+        "Parse error at line 1, colum 81: Reference to external entity 'e' in attribute value." },
     { "NUL bytes", QByteArray("<page>\0</page>", 14),
-      "Parse error at line 1, colum 7: Unexpected ''." },
+        "Parse error at line 1, colum 7: Unexpected ''." },
 };
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostilePageFiles, ::testing::ValuesIn(HostileCases),
-                         [](const ::testing::TestParamInfo<HostileCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.label; *p; ++p)
-                                 name += isalnum(uchar(*p)) ? *p : '_';
-                             return name;
-                         });
+    [](const ::testing::TestParamInfo<HostileCase> &info) {
+        std::string name;
+        for (const char *p = info.param.label; *p; ++p)
+            name += isalnum(uchar(*p)) ? *p : '_';
+        return name;
+    });
 
 // Files too large to hold whole: their head, then a hole of zero bytes up to
 // their size. Past 2 GiB no byte array can hold one, so they are read in
@@ -195,20 +201,20 @@ TEST_P(LargePageFiles, AreReadInPieces)
 
 const LargeCase LargeCases[] = {
     { "beyond 2 GiB the scan still reports too many attributes",
-      "<page>\r\n" + WithAttributes(300).mid(6), (qint64(2) << 30) + (1 << 20),
-      "Parse error at line 2, colum 2208: An element has more than 256 attributes." },
+        "<page>\r\n" + WithAttributes(300).mid(6), (qint64(2) << 30) + (1 << 20),
+        "Parse error at line 2, colum 2208: An element has more than 256 attributes." },
     { "after the scan the stream reader reads the file again, without carriage returns",
-      "<page>\r\n<control/>\r\n", XmlFileLoader::MaxHeldFile + (1 << 20),
-      "Parse error at line 3, colum 1: Unexpected ''." },
+        "<page>\r\n<control/>\r\n", XmlFileLoader::MaxHeldFile + (1 << 20),
+        "Parse error at line 3, colum 1: Unexpected ''." },
 };
 
 INSTANTIATE_TEST_SUITE_P(Large, LargePageFiles, ::testing::ValuesIn(LargeCases),
-                         [](const ::testing::TestParamInfo<LargeCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.label; *p; ++p)
-                                 name += isalnum(uchar(*p)) ? *p : '_';
-                             return name;
-                         });
+    [](const ::testing::TestParamInfo<LargeCase> &info) {
+        std::string name;
+        for (const char *p = info.param.label; *p; ++p)
+            name += isalnum(uchar(*p)) ? *p : '_';
+        return name;
+    });
 
 TEST_F(LayoutFolder, BombInTheMainFileNamesTheMainFile)
 {
@@ -228,8 +234,9 @@ TEST_F(LayoutFolder, FiftyMegabyteAttributeReachesTheRecord)
 {
     const QByteArray value(50 * 1024 * 1024, 'v');
     Write("main.xml", MainNamingPage);
-    Write("p.xml", "<page><control type=\"t\" rect=\"1 2 3 4\"><attr name=\"id\" value=\"" + value
-                           + "\"/></control></page>");
+    Write("p.xml",
+        "<page><control type=\"t\" rect=\"1 2 3 4\"><attr name=\"id\" value=\"" + value
+            + "\"/></control></page>");
     QtXmlParser parser;
     ASSERT_TRUE(ParseMain(&parser));
     const XmlControlRecord &control = parser.sections.at(0).pages.at(0).controls.at(0);
@@ -245,8 +252,10 @@ TEST_F(LayoutFolder, PageFileThatIsNoRegularFileIsRefused)
     const QByteArray up = QByteArray("../").repeated(QDir(dir.path()).absolutePath().count('/'));
     for (const QByteArray &target : { QByteArray("pipe.xml"), up + "dev/zero" }) {
         boxes.shown.clear();
-        Write("main.xml", "<plugin><section><page><attr value=\"" + target + "\"/></page></section>"
-                          "</plugin>");
+        Write("main.xml",
+            "<plugin><section><page><attr value=\"" + target
+                + "\"/></page></section>"
+                  "</plugin>");
         QtXmlParser parser;
         EXPECT_FALSE(ParseMain(&parser));
         ASSERT_EQ(boxes.shown.size(), 1);
@@ -273,7 +282,7 @@ TEST_F(LayoutFolder, NestedSectionsRepeatPagesWithoutReparsing)
     EXPECT_EQ(parser.sections.first().pages.size(), depth);
     EXPECT_EQ(parser.sections.last().pages.size(), 1);
     EXPECT_NE(&parser.sections[0].pages[depth - 1].controls[0],
-              &parser.sections[depth - 1].pages[0].controls[0]);
+        &parser.sections[depth - 1].pages[0].controls[0]);
 }
 
 } // namespace

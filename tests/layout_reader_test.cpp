@@ -23,106 +23,130 @@ std::string Expand(std::string text, const std::string &folder)
     return text;
 }
 
-const std::string Page = "<page><control type=\"t\" rect=\"1 2 3 4\"><attr name=\"id\" value=\"c\"/>"
-                         "</control></page>";
+const std::string Page
+    = "<page><control type=\"t\" rect=\"1 2 3 4\"><attr name=\"id\" value=\"c\"/>"
+      "</control></page>";
 
 const LayoutCase Layouts[] = {
     { "no sections", { { "main.xml", "<plugin><other/></plugin>" } }, true, "" },
     { "section without pages", { { "main.xml", "<plugin><section name=\"s\"/></plugin>" } }, true,
-      "s[]" },
+        "s[]" },
     { "page file without controls",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"a.xml\"/></page>"
-                      "</section></plugin>" },
-        { "a.xml", "<page><other/>text</page>" } },
-      true, "s[a{}]" },
+        { { "main.xml",
+              "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"a.xml\"/></page>"
+              "</section></plugin>" },
+            { "a.xml", "<page><other/>text</page>" } },
+        true, "s[a{}]" },
     { "page outside every section is neither checked nor read",
-      { { "main.xml", "<plugin><page name=\"x\"><attr value=\"none.xml\"/></page>"
-                      "<section name=\"s\"/></plugin>" } },
-      true, "s[]" },
+        { { "main.xml",
+            "<plugin><page name=\"x\"><attr value=\"none.xml\"/></page>"
+            "<section name=\"s\"/></plugin>" } },
+        true, "s[]" },
     { "section inside a section repeats its pages",
-      { { "main.xml", "<plugin><section name=\"o\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
-                      "<section name=\"i\"><page name=\"b\"><attr value=\"p.xml\"/></page></section>"
-                      "</section></plugin>" },
-        { "p.xml", Page } },
-      true, "o[a{t 1,2,3,4 id=c}b{t 1,2,3,4 id=c}]\ni[b{t 1,2,3,4 id=c}]" },
+        { { "main.xml",
+              "<plugin><section name=\"o\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+              "<section name=\"i\"><page name=\"b\"><attr value=\"p.xml\"/></page></section>"
+              "</section></plugin>" },
+            { "p.xml", Page } },
+        true, "o[a{t 1,2,3,4 id=c}b{t 1,2,3,4 id=c}]\ni[b{t 1,2,3,4 id=c}]" },
     { "control inside a control",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
-                      "</section></plugin>" },
-        { "p.xml", "<page><control type=\"outer\" rect=\"1 1 1 1\"><attr name=\"id\" value=\"o\"/>"
-                   "<control type=\"inner\" rect=\"2 2 2 2\"><attr name=\"id\" value=\"i\"/></control>"
-                   "<attr name=\"caption\" value=\"c\"/></control></page>" } },
-      true, "s[a{outer 1,1,1,1 id=o id=i caption=c;inner 2,2,2,2 id=i}]" },
+        { { "main.xml",
+              "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+              "</section></plugin>" },
+            { "p.xml",
+                "<page><control type=\"outer\" rect=\"1 1 1 1\"><attr name=\"id\" value=\"o\"/>"
+                "<control type=\"inner\" rect=\"2 2 2 2\"><attr name=\"id\" value=\"i\"/></control>"
+                "<attr name=\"caption\" value=\"c\"/></control></page>" } },
+        true, "s[a{outer 1,1,1,1 id=o id=i caption=c;inner 2,2,2,2 id=i}]" },
     { "the root of a page file is never a control",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
-                      "</section></plugin>" },
-        { "p.xml", "<control type=\"root\"><group><control type=\"deep\"/></group></control>" } },
-      true, "s[a{deep 0,0,0,0}]" },
+        { { "main.xml",
+              "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+              "</section></plugin>" },
+            { "p.xml",
+                "<control type=\"root\"><group><control type=\"deep\"/></group></control>" } },
+        true, "s[a{deep 0,0,0,0}]" },
     { "first attr names the page file whatever its name and depth",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><group>"
-                      "<attr name=\"whatever\" value=\"sub/p.xml\"/></group>"
-                      "<attr name=\"filename\" value=\"none.xml\"/></page></section></plugin>" },
-        { "sub/p.xml", Page } },
-      true, "s[a{t 1,2,3,4 id=c}]" },
-    { "a page naming the main file", { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\">"
-                                                     "<attr value=\"main.xml\"/></page></section>"
-                                                     "<control type=\"m\"/></plugin>" } },
-      true, "s[a{m 0,0,0,0}]" },
+        { { "main.xml",
+              "<plugin><section name=\"s\"><page name=\"a\"><group>"
+              "<attr name=\"whatever\" value=\"sub/p.xml\"/></group>"
+              "<attr name=\"filename\" value=\"none.xml\"/></page></section></plugin>" },
+            { "sub/p.xml", Page } },
+        true, "s[a{t 1,2,3,4 id=c}]" },
+    { "a page naming the main file",
+        { { "main.xml",
+            "<plugin><section name=\"s\"><page name=\"a\">"
+            "<attr value=\"main.xml\"/></page></section>"
+            "<control type=\"m\"/></plugin>" } },
+        true, "s[a{m 0,0,0,0}]" },
     { "page file naming itself is not followed",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
-                      "</section></plugin>" },
-        { "p.xml", "<page><control type=\"t\"><attr name=\"file\" value=\"p.xml\"/></control></page>" } },
-      true, "s[a{t 0,0,0,0 file=p.xml}]" },
+        { { "main.xml",
+              "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+              "</section></plugin>" },
+            { "p.xml",
+                "<page><control type=\"t\"><attr name=\"file\" "
+                "value=\"p.xml\"/></control></page>" } },
+        true, "s[a{t 0,0,0,0 file=p.xml}]" },
     { "non-ASCII values reach the records as UTF-8, whatever the file's encoding",
-      { { "main.xml", "<plugin><section name=\"Dr\xc3\xbc" "ck\"><page name=\"\xe2\x82\xac\">"
-                      "<attr value=\"p.xml\"/></page></section></plugin>" },
-        { "p.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><page><control type=\"t\">"
-                   "<attr name=\"caption\" value=\"caf\xe9 &#x4e2d;\"/></control></page>" } },
-      true, "Dr\xc3\xbc" "ck[\xe2\x82\xac{t 0,0,0,0 caption=caf\xc3\xa9 \xe4\xb8\xad}]" },
+        { { "main.xml",
+              "<plugin><section name=\"Dr\xc3\xbc"
+              "ck\"><page name=\"\xe2\x82\xac\">"
+              "<attr value=\"p.xml\"/></page></section></plugin>" },
+            { "p.xml",
+                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><page><control type=\"t\">"
+                "<attr name=\"caption\" value=\"caf\xe9 &#x4e2d;\"/></control></page>" } },
+        true,
+        "Dr\xc3\xbc"
+        "ck[\xe2\x82\xac{t 0,0,0,0 caption=caf\xc3\xa9 \xe4\xb8\xad}]" },
     { "carriage returns are dropped before the file is read",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
-                      "</section></plugin>" },
-        { "p.xml", "<page>\r\n<control type=\"a\rb\" rect=\"1\r2 3 4\">"
-                   "<attr name=\"x\" value=\"1\r\n2\"/></control>\r</page>" } },
-      true, "s[a{ab 12,3,4,0 x=1 2}]" },
+        { { "main.xml",
+              "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+              "</section></plugin>" },
+            { "p.xml",
+                "<page>\r\n<control type=\"a\rb\" rect=\"1\r2 3 4\">"
+                "<attr name=\"x\" value=\"1\r\n2\"/></control>\r</page>" } },
+        true, "s[a{ab 12,3,4,0 x=1 2}]" },
     { "controls of a declared entity and attribute defaults of the document type",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
-                      "</section></plugin>" },
-        { "p.xml", "<!DOCTYPE page [<!ENTITY e \"<control type='e'><attr name='id' value='v'/>"
-                   "</control>\"><!ATTLIST control rect CDATA \"5 6 7 8\">"
-                   "<!ATTLIST attr name CDATA \"dn\">]>"
-                   "<page>&e;<control type=\"t\">&e;<attr value=\"w\"/></control></page>" } },
-      true, "s[a{e 5,6,7,8 id=v;t 5,6,7,8 id=v dn=w;e 5,6,7,8 id=v}]" },
+        { { "main.xml",
+              "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+              "</section></plugin>" },
+            { "p.xml",
+                "<!DOCTYPE page [<!ENTITY e \"<control type='e'><attr name='id' value='v'/>"
+                "</control>\"><!ATTLIST control rect CDATA \"5 6 7 8\">"
+                "<!ATTLIST attr name CDATA \"dn\">]>"
+                "<page>&e;<control type=\"t\">&e;<attr value=\"w\"/></control></page>" } },
+        true, "s[a{e 5,6,7,8 id=v;t 5,6,7,8 id=v dn=w;e 5,6,7,8 id=v}]" },
     { "missing page file",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"none.xml\"/></page>"
-                      "</section></plugin>" } },
-      false, "XML parsing error.\r\n\nLocation: $D/none.xml\r\n\nNo such file or directory" },
+        { { "main.xml",
+            "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"none.xml\"/></page>"
+            "</section></plugin>" } },
+        false, "XML parsing error.\r\n\nLocation: $D/none.xml\r\n\nNo such file or directory" },
     { "page without any attr names the folder",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"/></section></plugin>" } }, false,
-      "XML parsing error.\r\n\nLocation: $D/\r\n\nfile to open is a directory" },
+        { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"/></section></plugin>" } },
+        false, "XML parsing error.\r\n\nLocation: $D/\r\n\nfile to open is a directory" },
     { "only the first of two failing page files is reported",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"ok.xml\"/></page>"
-                      "<page name=\"b\"><attr value=\"bad.xml\"/></page></section>"
-                      "<section name=\"t\"><page name=\"c\"><attr value=\"none.xml\"/></page>"
-                      "</section></plugin>" },
-        { "ok.xml", Page },
-        { "bad.xml", "<page>\n  <control>\n</page>" } },
-      false,
-      "XML parsing error.\r\n\nLocation: $D/bad.xml\r\n\nParse error at line 3, colum 7: "
-      "Opening and ending tag mismatch." },
+        { { "main.xml",
+              "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"ok.xml\"/></page>"
+              "<page name=\"b\"><attr value=\"bad.xml\"/></page></section>"
+              "<section name=\"t\"><page name=\"c\"><attr value=\"none.xml\"/></page>"
+              "</section></plugin>" },
+            { "ok.xml", Page }, { "bad.xml", "<page>\n  <control>\n</page>" } },
+        false,
+        "XML parsing error.\r\n\nLocation: $D/bad.xml\r\n\nParse error at line 3, colum 7: "
+        "Opening and ending tag mismatch." },
     { "carriage returns count for neither line nor column",
-      { { "main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
-                      "</section></plugin>" },
-        { "p.xml", "<page>\r\n  <control>\r\n</page>" } },
-      false,
-      "XML parsing error.\r\n\nLocation: $D/p.xml\r\n\nParse error at line 3, colum 7: "
-      "Opening and ending tag mismatch." },
-    { "malformed main file",
-      { { "main.xml", "<plugin>\n<section name=\"s\">\n</plugin>" } }, false,
-      "XML parsing error.\r\n\nLocation: $D/main.xml\r\n\nParse error at line 3, colum 9: "
-      "Opening and ending tag mismatch." },
+        { { "main.xml",
+              "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+              "</section></plugin>" },
+            { "p.xml", "<page>\r\n  <control>\r\n</page>" } },
+        false,
+        "XML parsing error.\r\n\nLocation: $D/p.xml\r\n\nParse error at line 3, colum 7: "
+        "Opening and ending tag mismatch." },
+    { "malformed main file", { { "main.xml", "<plugin>\n<section name=\"s\">\n</plugin>" } }, false,
+        "XML parsing error.\r\n\nLocation: $D/main.xml\r\n\nParse error at line 3, colum 9: "
+        "Opening and ending tag mismatch." },
     { "empty main file", { { "main.xml", "" } }, false,
-      "XML parsing error.\r\n\nLocation: $D/main.xml\r\n\nParse error at line 1, colum 0: "
-      "Premature end of document." },
+        "XML parsing error.\r\n\nLocation: $D/main.xml\r\n\nParse error at line 1, colum 0: "
+        "Premature end of document." },
 };
 
 class LayoutCases : public LayoutFolder, public ::testing::WithParamInterface<LayoutCase>
@@ -149,12 +173,12 @@ TEST_P(LayoutCases, ParseGivesRecordsOrOneMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutCases, ::testing::ValuesIn(Layouts),
-                         [](const ::testing::TestParamInfo<LayoutCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.label; *p; ++p)
-                                 name += isalnum(uchar(*p)) ? *p : '_';
-                             return name;
-                         });
+    [](const ::testing::TestParamInfo<LayoutCase> &info) {
+        std::string name;
+        for (const char *p = info.param.label; *p; ++p)
+            name += isalnum(uchar(*p)) ? *p : '_';
+        return name;
+    });
 
 TEST_F(LayoutFolder, MissingMainFileShowsMessageA)
 {
@@ -170,8 +194,9 @@ TEST_F(LayoutFolder, MissingMainFileShowsMessageA)
 
 TEST_F(LayoutFolder, ModeIsReadAndKeptWhenALaterStepFails)
 {
-    Write("main.xml", "<plugin mode=\"portrait\"><section><page><attr value=\"none.xml\"/></page>"
-                      "</section></plugin>");
+    Write("main.xml",
+        "<plugin mode=\"portrait\"><section><page><attr value=\"none.xml\"/></page>"
+        "</section></plugin>");
     Write("plain.xml", "<plugin/>");
     QtXmlParser parser;
     EXPECT_FALSE(ParseMain(&parser));
@@ -182,8 +207,9 @@ TEST_F(LayoutFolder, ModeIsReadAndKeptWhenALaterStepFails)
 
 TEST_F(LayoutFolder, ParsingTwiceAppendsEverySectionAgain)
 {
-    Write("main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
-                      "</section><section name=\"t\"/></plugin>");
+    Write("main.xml",
+        "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+        "</section><section name=\"t\"/></plugin>");
     Write("p.xml", QByteArray::fromStdString(Page));
     QtXmlParser parser;
     ASSERT_TRUE(ParseMain(&parser));
@@ -232,38 +258,39 @@ std::string DumpImport(const QList<ImportSection> &sections)
 
 const ImportCase Imports[] = {
     { "each filename is a page in the orientation named last before it",
-      { { "top.xml", "<plugin aspect_ratio=\"1.777\"><section name=\"s\"><page name=\"a\">"
-                     "<attr name=\"filename\" value=\"p.xml\"/>"
-                     "<attr name=\"orientation\" value=\"portrait\"/>"
-                     "<group><attr name=\"filename\" value=\"q.xml\"/></group>"
-                     "<attr name=\"orientation\" value=\"landscape\"/>"
-                     "<attr name=\"filename\" value=\"p.xml\"/></page>"
-                     "<page name=\"b\"><attr name=\"filename\" value=\"q.xml\"/></page>"
-                     "<page name=\"c\"><attr value=\"p.xml\"/><attr name=\"file\" value=\"none.xml\"/>"
-                     "</page></section></plugin>" },
-        { "p.xml", Page },
-        { "q.xml", "<page><control type=\"u\"/></page>" } },
-      true, QStringLiteral("1.777"),
-      "s[a/{t 1,2,3,4 id=c}a/portrait{u 0,0,0,0}a/landscape{t 1,2,3,4 id=c}b/{u 0,0,0,0}]" },
+        { { "top.xml",
+              "<plugin aspect_ratio=\"1.777\"><section name=\"s\"><page name=\"a\">"
+              "<attr name=\"filename\" value=\"p.xml\"/>"
+              "<attr name=\"orientation\" value=\"portrait\"/>"
+              "<group><attr name=\"filename\" value=\"q.xml\"/></group>"
+              "<attr name=\"orientation\" value=\"landscape\"/>"
+              "<attr name=\"filename\" value=\"p.xml\"/></page>"
+              "<page name=\"b\"><attr name=\"filename\" value=\"q.xml\"/></page>"
+              "<page name=\"c\"><attr value=\"p.xml\"/><attr name=\"file\" value=\"none.xml\"/>"
+              "</page></section></plugin>" },
+            { "p.xml", Page }, { "q.xml", "<page><control type=\"u\"/></page>" } },
+        true, QStringLiteral("1.777"),
+        "s[a/{t 1,2,3,4 id=c}a/portrait{u 0,0,0,0}a/landscape{t 1,2,3,4 id=c}b/{u 0,0,0,0}]" },
     { "a section inside a section repeats its pages, and the top file names its own controls",
-      { { "top.xml", "<plugin><section name=\"o\"><page name=\"a\">"
-                     "<attr name=\"orientation\" value=\"portrait\"/>"
-                     "<attr name=\"filename\" value=\"p.xml\"/></page>"
-                     "<section name=\"i\"><page name=\"b\"><attr name=\"filename\" value=\"top.xml\"/>"
-                     "</page></section></section><control type=\"top\"/></plugin>" },
-        { "p.xml", Page } },
-      true, QString(), "o[a/portrait{t 1,2,3,4 id=c}b/{top 0,0,0,0}]\ni[b/{top 0,0,0,0}]" },
+        { { "top.xml",
+              "<plugin><section name=\"o\"><page name=\"a\">"
+              "<attr name=\"orientation\" value=\"portrait\"/>"
+              "<attr name=\"filename\" value=\"p.xml\"/></page>"
+              "<section name=\"i\"><page name=\"b\"><attr name=\"filename\" value=\"top.xml\"/>"
+              "</page></section></section><control type=\"top\"/></plugin>" },
+            { "p.xml", Page } },
+        true, QString(), "o[a/portrait{t 1,2,3,4 id=c}b/{top 0,0,0,0}]\ni[b/{top 0,0,0,0}]" },
     { "the first failing file in the order of the filenames is reported, the aspect ratio kept",
-      { { "top.xml", "<plugin aspect_ratio=\"4:3\"><section name=\"s\"><page name=\"a\">"
-                     "<attr name=\"filename\" value=\"p.xml\"/>"
-                     "<attr name=\"filename\" value=\"bad.xml\"/></page></section>"
-                     "<section name=\"t\"><page name=\"b\"><attr name=\"filename\" value=\"none.xml\"/>"
-                     "</page></section></plugin>" },
-        { "p.xml", Page },
-        { "bad.xml", "<page>\r\n<control>\r\n</page>" } },
-      false, QStringLiteral("4:3"),
-      "XML parsing error.\r\n\nLocation: $D/bad.xml\r\n\nParse error at line 3, colum 7: "
-      "Opening and ending tag mismatch." },
+        { { "top.xml",
+              "<plugin aspect_ratio=\"4:3\"><section name=\"s\"><page name=\"a\">"
+              "<attr name=\"filename\" value=\"p.xml\"/>"
+              "<attr name=\"filename\" value=\"bad.xml\"/></page></section>"
+              "<section name=\"t\"><page name=\"b\"><attr name=\"filename\" value=\"none.xml\"/>"
+              "</page></section></plugin>" },
+            { "p.xml", Page }, { "bad.xml", "<page>\r\n<control>\r\n</page>" } },
+        false, QStringLiteral("4:3"),
+        "XML parsing error.\r\n\nLocation: $D/bad.xml\r\n\nParse error at line 3, colum 7: "
+        "Opening and ending tag mismatch." },
 };
 
 class ImportCases : public LayoutFolder, public ::testing::WithParamInterface<ImportCase>
@@ -288,19 +315,20 @@ TEST_P(ImportCases, ParseGivesRecordsOrOneMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Imports, ImportCases, ::testing::ValuesIn(Imports),
-                         [](const ::testing::TestParamInfo<ImportCase> &info) {
-                             std::string name;
-                             for (const char *p = info.param.label; *p; ++p)
-                                 name += isalnum(uchar(*p)) ? *p : '_';
-                             return name;
-                         });
+    [](const ::testing::TestParamInfo<ImportCase> &info) {
+        std::string name;
+        for (const char *p = info.param.label; *p; ++p)
+            name += isalnum(uchar(*p)) ? *p : '_';
+        return name;
+    });
 
 // Controls point into the records, so no access to the parser's lists may move
 // them, even after a caller has taken a copy.
 TEST_F(LayoutFolder, RecordsStayInPlaceWhenTheListsAreCopied)
 {
-    Write("main.xml", "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
-                      "<page name=\"b\"><attr value=\"p.xml\"/></page></section></plugin>");
+    Write("main.xml",
+        "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+        "<page name=\"b\"><attr value=\"p.xml\"/></page></section></plugin>");
     Write("p.xml", QByteArray::fromStdString(Page));
     QtXmlParser parser;
     ASSERT_TRUE(ParseMain(&parser));
@@ -340,7 +368,7 @@ TEST(ReadControl, RectSplitsAtEverySingleBlank)
         { " 5 6 7", 0, 5, 6, 7 },
         { "-3 +4 0x10 1.5", -3, 4, 0, 0 },
         { "12345678901234567890 -99999999999999999999 2147483647 -2147483648", 0, 0, INT_MAX,
-          INT_MIN },
+            INT_MIN },
         { "2147483648 -2147483649 99 1e3", 0, 0, 99, 0 },
     };
     for (const RectCase &c : cases) {

@@ -51,7 +51,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    MessageBoxRecorder boxes{false};
+    MessageBoxRecorder boxes { false };
 };
 
 // One line per section: "name[page{control;control}page{}]", a control as
@@ -71,8 +71,8 @@ inline std::string Dump(const QList<XmlSection> &sections)
                     out += ';';
                 firstControl = false;
                 out += control.type.toStdString() + ' ' + std::to_string(control.x) + ','
-                        + std::to_string(control.y) + ',' + std::to_string(control.width) + ','
-                        + std::to_string(control.height);
+                    + std::to_string(control.y) + ',' + std::to_string(control.width) + ','
+                    + std::to_string(control.height);
                 for (const XmlAttr &attr : control.attrs)
                     out += ' ' + attr.name.toStdString() + '=' + attr.value.toStdString();
             }

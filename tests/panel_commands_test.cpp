@@ -57,7 +57,8 @@ def init():
     slow.note("init %d" % runs)
 )";
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -84,16 +85,18 @@ protected:
 
     void WriteModel(int pages)
     {
-        LayoutSection section{"S", {}};
+        LayoutSection section { "S", {} };
         for (int i = 0; i < pages; ++i) {
-            section.pages.append(
-                {"P" + QByteArray::number(i),
-                 {{"button", "0 0 80 30", {{"caption", "run"}, {"clicked_event", "slow wait"}}},
-                  {"button", "0 40 80 30", {{"caption", "init"}, {"clicked_event", "init init"}}},
-                  {"slider", "0 80 80 30", {{"id", "s"}, {"valueChanged_event", "slow later"},
-                                             {"read_channel", "speed"}}}}});
+            section.pages.append({ "P" + QByteArray::number(i),
+                { { "button", "0 0 80 30",
+                      { { "caption", "run" }, { "clicked_event", "slow wait" } } },
+                    { "button", "0 40 80 30",
+                        { { "caption", "init" }, { "clicked_event", "init init" } } },
+                    { "slider", "0 80 80 30",
+                        { { "id", "s" }, { "valueChanged_event", "slow later" },
+                            { "read_channel", "speed" } } } } });
         }
-        WriteLayout(modelFolder, "T", {section});
+        WriteLayout(modelFolder, "T", { section });
         QDir().mkpath(modelFolder + "/scripts");
         WriteScript("slow.py", kScripts);
         WriteScript("init.py", kInit);
@@ -114,14 +117,20 @@ protected:
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
-    bool LogReaches(int lines) { return PumpUntil([&] { return Log().size() >= lines; }); }
+    bool LogReaches(int lines)
+    {
+        return PumpUntil([&] { return Log().size() >= lines; });
+    }
 
     KVControlWindow *Panel() const
     {
         return host.controlWindows.empty() ? nullptr : host.controlWindows.back();
     }
 
-    QWidget *PanelWidget() const { return Panel() ? KvWidgetFromHwnd(Panel()->GetHwnd()) : nullptr; }
+    QWidget *PanelWidget() const
+    {
+        return Panel() ? KvWidgetFromHwnd(Panel()->GetHwnd()) : nullptr;
+    }
 
     QPushButton *Button(const QString &caption) const
     {
@@ -167,10 +176,10 @@ TEST_F(CommandsTest, LoadPluginOpensRegistersShowsAndRunsInit)
     Plugin().menuClicked(0);
 
     EXPECT_EQ(WindowCalls(),
-              (Strings{"KVHost::GetMainWindow", "KVItemServer::GetItem(Model_ID)",
-                       "KVHost::GetMainWindow", "KVWindowManager::RegisterControlWindow",
-                       "KVWindowManager::RegisterLayoutManager", "KVWindowManager::AddWindow",
-                       "KVWindowManager::ActivateWindow(1)"}));
+        (Strings { "KVHost::GetMainWindow", "KVItemServer::GetItem(Model_ID)",
+            "KVHost::GetMainWindow", "KVWindowManager::RegisterControlWindow",
+            "KVWindowManager::RegisterLayoutManager", "KVWindowManager::AddWindow",
+            "KVWindowManager::ActivateWindow(1)" }));
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->IsControlWindow(), 1);
     ASSERT_EQ(host.addedWindows.size(), 1u);
@@ -179,9 +188,9 @@ TEST_F(CommandsTest, LoadPluginOpensRegistersShowsAndRunsInit)
     EXPECT_EQ(adapter->GetHwnd(), Panel()->GetHwnd());
     EXPECT_TRUE(IsWindowVisible(Panel()->GetHwnd()));
     EXPECT_TRUE(PanelWidget()->isAncestorOf(QApplication::focusWidget())
-                || PanelWidget() == QApplication::focusWidget());
+        || PanelWidget() == QApplication::focusWidget());
     ASSERT_TRUE(LogReaches(1));
-    EXPECT_EQ(Log(), QStringList{"init 1"});
+    EXPECT_EQ(Log(), QStringList { "init 1" });
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("|").constData();
 }
 
@@ -198,7 +207,8 @@ TEST_F(CommandsTest, MissingPiecesOpenNothing)
 {
     host.setModelId("");
     Plugin().menuClicked(0);
-    EXPECT_EQ(WindowCalls(), (Strings{"KVHost::GetMainWindow", "KVItemServer::GetItem(Model_ID)"}));
+    EXPECT_EQ(
+        WindowCalls(), (Strings { "KVHost::GetMainWindow", "KVItemServer::GetItem(Model_ID)" }));
     EXPECT_TRUE(boxes.shown.isEmpty());
 
     host.setModelId("Other");
@@ -212,20 +222,20 @@ TEST_F(CommandsTest, ModelIdThatIsNotOneFolderNameIsAFailedLookup)
 {
     // "T/.." would name the folder above T as the layout folder, with a main
     // file T/...xml there, and the panel's close would clean up its scripts.
-    WriteLayout(modelFolder, "..", {{"S", {{"P", {}}}}});
+    WriteLayout(modelFolder, "..", { { "S", { { "P", {} } } } });
     const QString outside = documents.path() + "/Korvane/Tessaro/Plugins/KV_Scriptora/scripts";
     ASSERT_TRUE(QDir().mkpath(outside));
     QFile compiled(outside + "/kept.pyc");
     ASSERT_TRUE(compiled.open(QIODevice::WriteOnly));
     compiled.close();
 
-    for (const char *modelId : {"T/..", ".."}) {
+    for (const char *modelId : { "T/..", ".." }) {
         SCOPED_TRACE(modelId);
         host.setModelId(modelId);
-        for (const int command : {0, 1}) {
+        for (const int command : { 0, 1 }) {
             boxes.shown.clear();
             Plugin().menuClicked(command);
-            EXPECT_EQ(boxes.texts(), QList<QByteArray>{"Can't get Model ID string."}) << command;
+            EXPECT_EQ(boxes.texts(), QList<QByteArray> { "Can't get Model ID string." }) << command;
         }
         EXPECT_EQ(Panel(), nullptr);
         EXPECT_TRUE(host.addedWindows.empty());
@@ -250,8 +260,8 @@ TEST_F(CommandsTest, LoadWhileOpenRereadsRestartsAndKeepsTheLayout)
     Plugin().menuClicked(0);
 
     EXPECT_EQ(WindowCalls(),
-              (Strings{"KVHost::GetMainWindow", "KVItemServer::GetItem(Model_ID)",
-                       "KVWindowManager::AddWindow", "KVWindowManager::ActivateWindow(2)"}));
+        (Strings { "KVHost::GetMainWindow", "KVItemServer::GetItem(Model_ID)",
+            "KVWindowManager::AddWindow", "KVWindowManager::ActivateWindow(2)" }));
     ASSERT_EQ(host.addedWindows.count(2), 1u);
     EXPECT_EQ(host.addedWindows.at(2), adapter);
     EXPECT_EQ(Panel(), panel);
@@ -259,7 +269,7 @@ TEST_F(CommandsTest, LoadWhileOpenRereadsRestartsAndKeepsTheLayout)
     EXPECT_EQ(navigator->model()->rowCount(navigator->model()->index(0, 0)), 2);
     // A new engine: the init module starts counting again.
     ASSERT_TRUE(LogReaches(2));
-    EXPECT_EQ(Log(), (QStringList{"init 1", "init 1"}));
+    EXPECT_EQ(Log(), (QStringList { "init 1", "init 1" }));
 }
 
 TEST_F(CommandsTest, UnreadableLayoutLeavesEngineAndPanelAlone)
@@ -277,14 +287,16 @@ TEST_F(CommandsTest, UnreadableLayoutLeavesEngineAndPanelAlone)
     Plugin().menuClicked(0);
 
     ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("XML parsing error.")) << boxes.shown[0].text.constData();
-    EXPECT_EQ(WindowCalls(), (Strings{"KVHost::GetMainWindow", "KVItemServer::GetItem(Model_ID)"}));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("XML parsing error."))
+        << boxes.shown[0].text.constData();
+    EXPECT_EQ(
+        WindowCalls(), (Strings { "KVHost::GetMainWindow", "KVItemServer::GetItem(Model_ID)" }));
     ASSERT_FALSE(init.isNull());
 
     // The same engine runs the next call: the module keeps its count.
     init->click();
     ASSERT_TRUE(LogReaches(2));
-    EXPECT_EQ(Log(), (QStringList{"init 1", "init 2"}));
+    EXPECT_EQ(Log(), (QStringList { "init 1", "init 2" }));
 }
 
 TEST_F(CommandsTest, RestartWaitsForTheRunningCallAndRunsLaterCallsAfterInit)
@@ -299,7 +311,7 @@ TEST_F(CommandsTest, RestartWaitsForTheRunningCallAndRunsLaterCallsAfterInit)
     QFile(modelFolder + "/scripts/restarting").open(QIODevice::WriteOnly);
     Plugin().menuClicked(0);
     ASSERT_TRUE(LogReaches(5));
-    EXPECT_EQ(Log(), (QStringList{"init 1", "wait begin", "wait end", "init 1", "later"}));
+    EXPECT_EQ(Log(), (QStringList { "init 1", "wait begin", "wait end", "init 1", "later" }));
 }
 
 TEST_F(CommandsTest, SavedPanelFactoryNeitherAddsNorShows)
@@ -326,7 +338,7 @@ TEST_F(CommandsTest, SavedPanelFactoryNeitherAddsNorShows)
 TEST_F(CommandsTest, TargetDisconnectedClosesOpenDialogsThenNotifies)
 {
     Plugin().targetDisconnected();
-    EXPECT_EQ(host.calls, Strings{"KVWindowManager::NotifyDisconnected(-1)"});
+    EXPECT_EQ(host.calls, Strings { "KVWindowManager::NotifyDisconnected(-1)" });
 
     Plugin().menuClicked(0);
     Plugin().menuClicked(1);
@@ -342,7 +354,7 @@ TEST_F(CommandsTest, TargetDisconnectedClosesOpenDialogsThenNotifies)
 
     Plugin().targetDisconnected();
     // Posted, not sent: both windows still exist when the host is told.
-    EXPECT_EQ(host.calls, Strings{"KVWindowManager::NotifyDisconnected(-1)"});
+    EXPECT_EQ(host.calls, Strings { "KVWindowManager::NotifyDisconnected(-1)" });
     EXPECT_TRUE(IsWindow(panel));
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(panel) && !IsWindow(debuggerWindow); }));
     EXPECT_FALSE(host.callsStartingWith("KVWindowManager::UnregisterControlWindow").empty());
@@ -354,7 +366,7 @@ TEST_F(CommandsTest, TargetDisconnectedClosesOpenDialogsThenNotifies)
     // Closed dialogs are not closed again.
     host.clearCalls();
     Plugin().targetDisconnected();
-    EXPECT_EQ(host.calls, Strings{"KVWindowManager::NotifyDisconnected(-1)"});
+    EXPECT_EQ(host.calls, Strings { "KVWindowManager::NotifyDisconnected(-1)" });
 }
 
 TEST_F(CommandsTest, ExportBoxesBelongToThePanelWhileItExists)
@@ -392,7 +404,8 @@ TEST_F(CommandsTest, MenuIndexIsTheLow16Bits)
             question->close();
     });
     Plugin().menuClicked(2);
-    EXPECT_EQ(WindowCalls(), (Strings{"KVItemServer::GetItem(Model_ID)", "KVHost::GetMainWindow"}));
+    EXPECT_EQ(
+        WindowCalls(), (Strings { "KVItemServer::GetItem(Model_ID)", "KVHost::GetMainWindow" }));
 }
 
 } // namespace

@@ -57,8 +57,7 @@ TEST(DemoTest, PanelShowsEveryControlTypeWithLiveValuesAndRunsTheScripts)
     MessageBoxRecorder boxes;
 
     PluginLoader plugin;
-    ASSERT_TRUE(plugin.load(ScriptoraPanelPath()))
-        << plugin.error();
+    ASSERT_TRUE(plugin.load(ScriptoraPanelPath())) << plugin.error();
     ASSERT_TRUE(plugin.startUp(host));
     plugin.menuClicked(0);
     ASSERT_EQ(host.controlWindows.size(), 1u);
@@ -69,12 +68,13 @@ TEST(DemoTest, PanelShowsEveryControlTypeWithLiveValuesAndRunsTheScripts)
     QSet<QString> classes;
     for (QWidget *widget : panel->findChildren<QWidget *>())
         classes << widget->metaObject()->className();
-    for (const char *name : {"XmlQText", "XmlQButton", "XmlQComboBox", "XmlQCheckBox", "XmlQGroupBox",
-                             "XmlQSwitch", "XmlQGauge", "XmlQProgressBar", "XmlQTable", "XmlRadioBtn",
-                             "XmlQCarGauge", "XmlQmlCarGauge"})
+    for (const char *name : { "XmlQText", "XmlQButton", "XmlQComboBox", "XmlQCheckBox",
+             "XmlQGroupBox", "XmlQSwitch", "XmlQGauge", "XmlQProgressBar", "XmlQTable",
+             "XmlRadioBtn", "XmlQCarGauge", "XmlQmlCarGauge" })
         EXPECT_TRUE(classes.contains(name)) << name;
     // The wrappers show plain widgets of their Qt class.
-    for (const char *name : {"QSlider", "QDoubleSpinBox", "QDial", "QLCDNumber", "QLineEdit", "QTextEdit"})
+    for (const char *name :
+        { "QSlider", "QDoubleSpinBox", "QDial", "QLCDNumber", "QLineEdit", "QTextEdit" })
         EXPECT_TRUE(classes.contains(name)) << name;
 
     // The refresh writes the formatted coolant temperature into the label.
@@ -117,7 +117,9 @@ TEST(DemoTest, PanelShowsEveryControlTypeWithLiveValuesAndRunsTheScripts)
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("|").constData();
 
     plugin.targetDisconnected();
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(host.controlWindows.empty() ? nullptr : host.controlWindows[0]->GetHwnd()); }));
+    EXPECT_TRUE(PumpUntil([&] {
+        return !IsWindow(host.controlWindows.empty() ? nullptr : host.controlWindows[0]->GetHwnd());
+    }));
 }
 
 } // namespace

@@ -58,7 +58,7 @@ using Attrs = QList<QPair<QByteArray, QByteArray>>;
 // the test chooses.
 std::map<std::string, QByteArray> g_formatted;
 int g_formatCalls = 0;
-KVString g_formattedString{};
+KVString g_formattedString {};
 RecordingHost *g_recording = nullptr;
 
 void KVHOSTCALL FormatChosenText(void *formatBlock, float, KVString **text)
@@ -71,7 +71,8 @@ void KVHOSTCALL FormatChosenText(void *formatBlock, float, KVString **text)
     *text = &g_formattedString;
 }
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -109,14 +110,15 @@ protected:
     HWND Hwnd() const { return g_mainDialog->GetSafeHwnd(); }
 
     RecordingHost recording;
-    KVHostFunctions functions{};
+    KVHostFunctions functions {};
     MessageBoxRecorder boxes;
     QTemporaryDir folder;
 };
 
 // ---------------------------------------------------------------- refresh
 
-struct RefreshCase {
+struct RefreshCase
+{
     const char *what;
     QByteArray type;
     Attrs attrs;
@@ -124,8 +126,7 @@ struct RefreshCase {
     std::function<void(XmlControl *)> check;
 };
 
-template <class C>
-C *As(XmlControl *control)
+template <class C> C *As(XmlControl *control)
 {
     C *typed = dynamic_cast<C *>(control);
     EXPECT_NE(typed, nullptr);
@@ -135,68 +136,76 @@ C *As(XmlControl *control)
 QList<RefreshCase> RefreshCases()
 {
     return {
-        {"label", "text", {}, "42.9 km/h",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQText>(c)->text(), "42.9 km/h"); }},
-        {"combo box entry 0", "combobox", {{"item", "first"}, {"item", "second"}}, "7 bar",
-         [](XmlControl *c) {
-             EXPECT_EQ(As<XmlQComboBox>(c)->itemText(0), "7 bar");
-             EXPECT_EQ(As<XmlQComboBox>(c)->itemText(1), "second");
-         }},
-        {"empty combo box", "combobox", {}, "7 bar",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQComboBox>(c)->count(), 0); }},
-        {"slider reads an integer", "slider", {}, "42.9 km/h",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQSlider>(c)->DisplayWidget()->value(), 42); }},
-        {"slider without digits", "slider", {{"range", "-50 50 1"}}, "abc",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQSlider>(c)->DisplayWidget()->value(), 0); }},
-        {"slider, signed with blanks", "slider", {{"range", "-50 50 1"}}, "  -12.7",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQSlider>(c)->DisplayWidget()->value(), -12); }},
-        {"spin box reads a double", "spinbox", {{"range", "0 100 0.1"}}, "42.9 km/h",
-         [](XmlControl *c) { EXPECT_DOUBLE_EQ(As<XmlQSpinBox>(c)->DisplayWidget()->value(), 42.9); }},
-        {"spin box with an exponent", "spinbox", {{"range", "0 100 0.1"}}, "1.5e1x",
-         [](XmlControl *c) { EXPECT_DOUBLE_EQ(As<XmlQSpinBox>(c)->DisplayWidget()->value(), 15.0); }},
-        {"dial", "dial", {}, "12.7",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQDial>(c)->DisplayWidget()->value(), 12); }},
-        {"LCD", "lcd", {}, "12.5",
-         [](XmlControl *c) { EXPECT_DOUBLE_EQ(As<XmlQLCD>(c)->DisplayWidget()->value(), 12.5); }},
-        {"gauge above its range", "gauge", {}, "150",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQGauge>(c)->value(), 100); }},
-        {"gauge below its range", "gauge", {}, "-5",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQGauge>(c)->value(), 0); }},
-        {"gauge in range", "gauge", {}, "42.9 rpm",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQGauge>(c)->value(), 42); }},
-        {"line editor", "editbox", {}, "3.3 V",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQEdit>(c)->DisplayWidget()->text(), "3.3 V"); }},
-        {"progress bar", "progressbar", {}, "42.9 %",
-         [](XmlControl *c) { EXPECT_EQ(As<XmlQProgressBar>(c)->value(), 42); }},
-        {"rich-text editor", "richeditbox", {}, "0.98 \xce\xbb",
-         [](XmlControl *c) {
-             EXPECT_EQ(As<XmlQRichTextEdit>(c)->DisplayWidget()->toPlainText(),
-                       QString::fromUtf8("0.98 \xce\xbb"));
-         }},
-        {"car gauge above its range", "cargauge", {{"range", "0 240 40 200"}}, "300 km/h",
-         [](XmlControl *c) { EXPECT_DOUBLE_EQ(As<XmlQCarGauge>(c)->currentValue, 240.0); }},
-        {"car gauge below its range", "cargauge", {{"range", "10 240 40 200"}}, "-3",
-         [](XmlControl *c) { EXPECT_DOUBLE_EQ(As<XmlQCarGauge>(c)->currentValue, 10.0); }},
-        {"car gauge in range", "cargauge", {{"range", "0 240 40 200"}}, "88.5 km/h",
-         [](XmlControl *c) { EXPECT_DOUBLE_EQ(As<XmlQCarGauge>(c)->currentValue, 88.5); }},
-        {"QML car gauge", "qmlcargauge", {{"range", "0 8000 1000 6000 4 10"}}, "5500.5 rpm",
-         [](XmlControl *c) { EXPECT_FLOAT_EQ(As<XmlQmlCarGauge>(c)->CurrentValue(), 5500.5f); }},
+        { "label", "text", {}, "42.9 km/h",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQText>(c)->text(), "42.9 km/h"); } },
+        { "combo box entry 0", "combobox", { { "item", "first" }, { "item", "second" } }, "7 bar",
+            [](XmlControl *c) {
+                EXPECT_EQ(As<XmlQComboBox>(c)->itemText(0), "7 bar");
+                EXPECT_EQ(As<XmlQComboBox>(c)->itemText(1), "second");
+            } },
+        { "empty combo box", "combobox", {}, "7 bar",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQComboBox>(c)->count(), 0); } },
+        { "slider reads an integer", "slider", {}, "42.9 km/h",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQSlider>(c)->DisplayWidget()->value(), 42); } },
+        { "slider without digits", "slider", { { "range", "-50 50 1" } }, "abc",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQSlider>(c)->DisplayWidget()->value(), 0); } },
+        { "slider, signed with blanks", "slider", { { "range", "-50 50 1" } }, "  -12.7",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQSlider>(c)->DisplayWidget()->value(), -12); } },
+        { "spin box reads a double", "spinbox", { { "range", "0 100 0.1" } }, "42.9 km/h",
+            [](XmlControl *c) {
+                EXPECT_DOUBLE_EQ(As<XmlQSpinBox>(c)->DisplayWidget()->value(), 42.9);
+            } },
+        { "spin box with an exponent", "spinbox", { { "range", "0 100 0.1" } }, "1.5e1x",
+            [](XmlControl *c) {
+                EXPECT_DOUBLE_EQ(As<XmlQSpinBox>(c)->DisplayWidget()->value(), 15.0);
+            } },
+        { "dial", "dial", {}, "12.7",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQDial>(c)->DisplayWidget()->value(), 12); } },
+        { "LCD", "lcd", {}, "12.5",
+            [](XmlControl *c) {
+                EXPECT_DOUBLE_EQ(As<XmlQLCD>(c)->DisplayWidget()->value(), 12.5);
+            } },
+        { "gauge above its range", "gauge", {}, "150",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQGauge>(c)->value(), 100); } },
+        { "gauge below its range", "gauge", {}, "-5",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQGauge>(c)->value(), 0); } },
+        { "gauge in range", "gauge", {}, "42.9 rpm",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQGauge>(c)->value(), 42); } },
+        { "line editor", "editbox", {}, "3.3 V",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQEdit>(c)->DisplayWidget()->text(), "3.3 V"); } },
+        { "progress bar", "progressbar", {}, "42.9 %",
+            [](XmlControl *c) { EXPECT_EQ(As<XmlQProgressBar>(c)->value(), 42); } },
+        { "rich-text editor", "richeditbox", {}, "0.98 \xce\xbb",
+            [](XmlControl *c) {
+                EXPECT_EQ(As<XmlQRichTextEdit>(c)->DisplayWidget()->toPlainText(),
+                    QString::fromUtf8("0.98 \xce\xbb"));
+            } },
+        { "car gauge above its range", "cargauge", { { "range", "0 240 40 200" } }, "300 km/h",
+            [](XmlControl *c) { EXPECT_DOUBLE_EQ(As<XmlQCarGauge>(c)->currentValue, 240.0); } },
+        { "car gauge below its range", "cargauge", { { "range", "10 240 40 200" } }, "-3",
+            [](XmlControl *c) { EXPECT_DOUBLE_EQ(As<XmlQCarGauge>(c)->currentValue, 10.0); } },
+        { "car gauge in range", "cargauge", { { "range", "0 240 40 200" } }, "88.5 km/h",
+            [](XmlControl *c) { EXPECT_DOUBLE_EQ(As<XmlQCarGauge>(c)->currentValue, 88.5); } },
+        { "QML car gauge", "qmlcargauge", { { "range", "0 8000 1000 6000 4 10" } }, "5500.5 rpm",
+            [](XmlControl *c) {
+                EXPECT_FLOAT_EQ(As<XmlQmlCarGauge>(c)->CurrentValue(), 5500.5f);
+            } },
     };
 }
 
 TEST_F(PanelTest, RefreshShowsEachFormattedValueByType)
 {
     const QList<RefreshCase> cases = RefreshCases();
-    LayoutPage page{"p", {}};
+    LayoutPage page { "p", {} };
     for (int i = 0; i < cases.size(); ++i) {
         const std::string channel = "c" + std::to_string(i);
         recording.addChannel(channel, float(i));
         g_formatted[channel] = cases[i].text;
         Attrs attrs = cases[i].attrs;
-        attrs.append({"read_channel", QByteArray::fromStdString(channel)});
-        page.controls.append({cases[i].type, "0 0 80 30", attrs});
+        attrs.append({ "read_channel", QByteArray::fromStdString(channel) });
+        page.controls.append({ cases[i].type, "0 0 80 30", attrs });
     }
-    Open({{"s", {page}}});
+    Open({ { "s", { page } } });
 
     g_mainDialog->Refresh();
     EXPECT_EQ(g_formatCalls, cases.size());
@@ -210,10 +219,11 @@ TEST_F(PanelTest, RefreshHandsTheChannelsValueAndTheHostStringToTheHost)
 {
     recording.addChannel("speed", 42.94f, "km/h", 1);
     functions.FormatValue = recording.functions()->FormatValue;
-    Open({{"s", {{"p", {{"text", "0 0 80 30", {{"read_channel", "speed"}}}}}}}});
+    Open({ { "s", { { "p", { { "text", "0 0 80 30", { { "read_channel", "speed" } } } } } } } });
 
     g_mainDialog->Refresh();
-    EXPECT_EQ(recording.calls, std::vector<std::string>{"KVHostFunctions::FormatValue(42.9 km/h)"});
+    EXPECT_EQ(
+        recording.calls, std::vector<std::string> { "KVHostFunctions::FormatValue(42.9 km/h)" });
     EXPECT_EQ(As<XmlQText>(ControlAt(0))->text(), "42.9 km/h");
     // The one host text is reused by every later formatting.
     KVString *text = g_mainDialog->hostString;
@@ -228,13 +238,15 @@ TEST_F(PanelTest, RefreshSkipsUnboundAndUnrefreshedControls)
     g_formatted["a"] = "1";
     g_formatted["b"] = "2";
     // The label bound to "nowhere" gets no channel information.
-    recording.nextResults["KVHost::AllocateChannelInfo"] = {0, 0, 1};
-    Open({{"s",
-           {{"p",
-             {{"button", "0 0 80 30", {{"caption", "keep"}, {"read_channel", "a"}}},
-              {"text", "0 0 80 30", {{"caption", "twice"}, {"read_channel", "a"}, {"read_channel", "b"}}},
-              {"text", "0 0 80 30", {{"caption", "unbound"}}},
-              {"text", "0 0 80 30", {{"caption", "missing"}, {"read_channel", "nowhere"}}}}}}}});
+    recording.nextResults["KVHost::AllocateChannelInfo"] = { 0, 0, 1 };
+    Open({ { "s",
+        { { "p",
+            { { "button", "0 0 80 30", { { "caption", "keep" }, { "read_channel", "a" } } },
+                { "text", "0 0 80 30",
+                    { { "caption", "twice" }, { "read_channel", "a" }, { "read_channel", "b" } } },
+                { "text", "0 0 80 30", { { "caption", "unbound" } } },
+                { "text", "0 0 80 30",
+                    { { "caption", "missing" }, { "read_channel", "nowhere" } } } } } } } });
 
     g_mainDialog->Refresh();
     // Only the label bound twice is formatted, once, with its later channel.
@@ -249,8 +261,9 @@ TEST_F(PanelTest, RefreshTouchesOnlyThePageShown)
 {
     recording.addChannel("a", 1.f);
     g_formatted["a"] = "shown";
-    const LayoutPage page{"p", {{"text", "0 0 80 30", {{"caption", "-"}, {"read_channel", "a"}}}}};
-    Open({{"s", {page, {"q", page.controls}}}});
+    const LayoutPage page { "p",
+        { { "text", "0 0 80 30", { { "caption", "-" }, { "read_channel", "a" } } } } };
+    Open({ { "s", { page, { "q", page.controls } } } });
 
     g_mainDialog->Refresh();
     EXPECT_EQ(As<XmlQText>(LiveLayoutControls(0, 0)->at(0))->text(), "shown");
@@ -270,7 +283,7 @@ TEST_F(PanelTest, RefreshWithoutPagesOrWindowDoesNothing)
 
     delete g_mainDialog;
     recording.addChannel("a", 1.f);
-    Open({{"s", {{"p", {{"text", "0 0 80 30", {{"read_channel", "a"}}}}}}}});
+    Open({ { "s", { { "p", { { "text", "0 0 80 30", { { "read_channel", "a" } } } } } } } });
     g_mainDialog->DestroyWindow();
     g_mainDialog->Refresh();
     EXPECT_EQ(g_formatCalls, 0);
@@ -278,7 +291,8 @@ TEST_F(PanelTest, RefreshWithoutPagesOrWindowDoesNothing)
 }
 
 // The widgets painted while it lives.
-class PaintWatch : public QObject {
+class PaintWatch : public QObject
+{
 public:
     PaintWatch() { qApp->installEventFilter(this); }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
@@ -312,16 +326,16 @@ TEST_F(PanelTest, RefreshPaintsThePageOnlyOnceEveryControlHasItsValue)
     recording.addChannel("b", 2.f);
     g_formatted["a"] = "42.9 %";
     g_formatted["b"] = "7 %";
-    Open({{"s",
-           {{"p",
-             {{"progressbar", "0 0 80 30", {{"read_channel", "a"}}},
-              {"text", "0 40 80 30", {{"read_channel", "a"}}},
-              {"progressbar", "0 80 80 30", {{"read_channel", "b"}}}}}}}});
+    Open({ { "s",
+        { { "p",
+            { { "progressbar", "0 0 80 30", { { "read_channel", "a" } } },
+                { "text", "0 40 80 30", { { "read_channel", "a" } } },
+                { "progressbar", "0 80 80 30", { { "read_channel", "b" } } } } } } } });
     SettlePainting();
     QList<int> values;
-    for (int i : {0, 2}) {
+    for (int i : { 0, 2 }) {
         QObject::connect(As<QProgressBar>(ControlAt(i)), &QProgressBar::valueChanged,
-                         [&values](int value) { values.append(value); });
+            [&values](int value) { values.append(value); });
     }
 
     {
@@ -330,13 +344,13 @@ TEST_F(PanelTest, RefreshPaintsThePageOnlyOnceEveryControlHasItsValue)
         g_mainDialog->Refresh();
         EXPECT_TRUE(during.painted.isEmpty());
     }
-    EXPECT_EQ(values, (QList<int>{42, 7}));
+    EXPECT_EQ(values, (QList<int> { 42, 7 }));
     QWidget *view = g_mainDialog->glueWidget->currentPage;
     EXPECT_TRUE(view->updatesEnabled());
 
     PaintWatch after;
     SettlePainting();
-    for (int i : {0, 1, 2}) {
+    for (int i : { 0, 1, 2 }) {
         auto *control = dynamic_cast<QWidget *>(ControlAt(i));
         EXPECT_TRUE(control->updatesEnabled()) << i;
         EXPECT_TRUE(after.painted.contains(control)) << i;
@@ -354,12 +368,15 @@ void Touch(const QString &path)
 TEST_F(PanelTest, TeardownUnregistersDeletesControlsAndCompiledScripts)
 {
     recording.addChannel("a", 1.f);
-    Open({{"s",
-           {{"p", {{"button", "0 0 80 30", {}}, {"slider", "0 0 80 30", {{"read_channel", "a"}}}}}}}});
+    Open({ { "s",
+        { { "p",
+            { { "button", "0 0 80 30", {} },
+                { "slider", "0 0 80 30", { { "read_channel", "a" } } } } } } } });
     const QString scripts = folder.path() + "/scripts";
     QDir().mkpath(scripts + "/sub.pyc");
     QDir().mkpath(scripts + "/cache");
-    for (const char *name : {"/init.pyc", "/events.pyc", "/init.py", "/notes.pyc.txt", "/cache/x.pyc"})
+    for (const char *name :
+        { "/init.pyc", "/events.pyc", "/init.py", "/notes.pyc.txt", "/cache/x.pyc" })
         Touch(scripts + name);
 
     QPointer<QPushButton> button = As<QPushButton>(ControlAt(0));
@@ -372,9 +389,9 @@ TEST_F(PanelTest, TeardownUnregistersDeletesControlsAndCompiledScripts)
     EXPECT_TRUE(g_mainDialog->closed);
     EXPECT_FALSE(IsWindow(face->GetHwnd()));
     EXPECT_EQ(recording.calls,
-              (std::vector<std::string>{"KVWindowManager::RemoveWindow",
-                                        "KVWindowManager::UnregisterControlWindow",
-                                        "KVWindowManager::UnregisterLayoutManager"}));
+        (std::vector<std::string> { "KVWindowManager::RemoveWindow",
+            "KVWindowManager::UnregisterControlWindow",
+            "KVWindowManager::UnregisterLayoutManager" }));
     ASSERT_FALSE(recording.windowArguments.empty());
     EXPECT_EQ(recording.windowArguments.back().second, static_cast<KVWindow *>(face));
     (void)layout;
@@ -386,14 +403,14 @@ TEST_F(PanelTest, TeardownUnregistersDeletesControlsAndCompiledScripts)
 
     QStringList left = QDir(scripts).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     left.sort();
-    EXPECT_EQ(left, (QStringList{"cache", "init.py", "notes.pyc.txt", "sub.pyc"}));
+    EXPECT_EQ(left, (QStringList { "cache", "init.py", "notes.pyc.txt", "sub.pyc" }));
     EXPECT_TRUE(QFile::exists(scripts + "/cache/x.pyc"));
     EXPECT_EQ(HookedDialogCount(), 0);
 }
 
 TEST_F(PanelTest, TeardownReadsTheLayoutFolderCurrentThen)
 {
-    Open({{"s", {{"p", {}}}}});
+    Open({ { "s", { { "p", {} } } } });
     QTemporaryDir other;
     QDir().mkpath(other.path() + "/scripts");
     Touch(other.path() + "/scripts/a.pyc");
@@ -419,7 +436,7 @@ void ExpectContentSize(int width, int height)
 
 TEST_F(PanelTest, InitialisationBuildsTheContent)
 {
-    Open({{"s", {{"p", {}}, {"q", {}}}}});
+    Open({ { "s", { { "p", {} }, { "q", {} } } } });
     char title[64] = {};
     GetWindowTextA(Hwnd(), title, sizeof title);
     EXPECT_STREQ(title, "Dockable Plugin");
@@ -434,7 +451,7 @@ TEST_F(PanelTest, InitialisationBuildsTheContent)
 
 TEST_F(PanelTest, SizingReportsToTheHostThenRelaysTheContent)
 {
-    Open({{"s", {{"p", {}}, {"q", {}}}}});
+    Open({ { "s", { { "p", {} }, { "q", {} } } } });
     ASSERT_TRUE(KvSimulateMoveSize(Hwnd(), 10, 10, 900, 500));
     EXPECT_FALSE(recording.callsStartingWith("KVWindowManager::MoveSize").empty());
     RECT client = {};
@@ -444,7 +461,7 @@ TEST_F(PanelTest, SizingReportsToTheHostThenRelaysTheContent)
 
 TEST_F(PanelTest, DefaultLayoutSizesWindowAndContent)
 {
-    Open({{"s", {{"p", {}}, {"q", {}}}}});
+    Open({ { "s", { { "p", {} }, { "q", {} } } } });
     KvSimulateMoveSize(Hwnd(), 10, 10, 400, 300);
     static_cast<KVLayoutManager *>(g_mainDialog)->ApplyDefaultLayout(0);
     RECT frame = {};
@@ -455,9 +472,9 @@ TEST_F(PanelTest, DefaultLayoutSizesWindowAndContent)
 
     recording.clearCalls();
     static_cast<KVLayoutManager *>(g_mainDialog)->ReleaseLayout();
-    EXPECT_EQ(recording.calls, std::vector<std::string>{"KVWindowManager::RemoveWindow"});
+    EXPECT_EQ(recording.calls, std::vector<std::string> { "KVWindowManager::RemoveWindow" });
     EXPECT_EQ(recording.windowArguments.back().second,
-              static_cast<KVWindow *>(static_cast<KVControlWindow *>(g_mainDialog)));
+        static_cast<KVWindow *>(static_cast<KVControlWindow *>(g_mainDialog)));
     EXPECT_TRUE(IsWindow(Hwnd()));
 }
 
@@ -465,9 +482,9 @@ TEST_F(PanelTest, ChannelGroupIsTheNavigatorsChannelIds)
 {
     recording.addChannel("a", 1.f);
     recording.addChannel("b", 1.f);
-    Open({{"s",
-           {{"p", {{"slider", "0 0 80 30", {{"read_channel", "a"}}}}},
-            {"q", {{"lcd", "0 0 80 30", {{"read_channel", "b"}}}}}}}});
+    Open({ { "s",
+        { { "p", { { "slider", "0 0 80 30", { { "read_channel", "a" } } } } },
+            { "q", { { "lcd", "0 0 80 30", { { "read_channel", "b" } } } } } } } });
     KVControl *control = static_cast<KVControlWindow *>(g_mainDialog)->GetControl();
     ASSERT_EQ(control->GetChannelCount(), 2);
     EXPECT_EQ(control->GetChannel(1), KVChannelId(&recording.channel("b")->record));

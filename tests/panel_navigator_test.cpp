@@ -21,20 +21,18 @@ namespace {
 
 LayoutControl Control(const QByteArray &type, QList<QPair<QByteArray, QByteArray>> attrs = {})
 {
-    return LayoutControl{type, "10 10 100 30", attrs};
+    return LayoutControl { type, "10 10 100 30", attrs };
 }
 
-LayoutPage Page(const QByteArray &name, QList<LayoutControl> controls = {Control("button")})
+LayoutPage Page(const QByteArray &name, QList<LayoutControl> controls = { Control("button") })
 {
-    return LayoutPage{name, controls};
+    return LayoutPage { name, controls };
 }
 
-class NavigatorTest : public ::testing::Test {
+class NavigatorTest : public ::testing::Test
+{
 protected:
-    void SetUp() override
-    {
-        WireHostGlobals(recording);
-    }
+    void SetUp() override { WireHostGlobals(recording); }
 
     void TearDown() override
     {
@@ -79,7 +77,7 @@ protected:
         return shown.size() == 1 ? shown.first() : nullptr;
     }
 
-    QPair<int, int> Position() const { return {g_currentSectionIndex, g_currentPageIndex}; }
+    QPair<int, int> Position() const { return { g_currentSectionIndex, g_currentPageIndex }; }
 
     RecordingHost recording;
     MessageBoxRecorder boxes;
@@ -91,8 +89,8 @@ protected:
 
 TEST_F(NavigatorTest, BuildsOnePageViewPerPageAndTheTable)
 {
-    Build({{"A", {Page("a1", {Control("button"), Control("text")}), Page("a2")}},
-           {"B", {Page("b1", {Control("checkbox")})}}});
+    Build({ { "A", { Page("a1", { Control("button"), Control("text") }), Page("a2") } },
+        { "B", { Page("b1", { Control("checkbox") }) } } });
 
     ASSERT_EQ(glue->pageViews->size(), 3);
     EXPECT_EQ(glue->pageViews->at(0)->objectName(), "a1");
@@ -121,7 +119,7 @@ TEST_F(NavigatorTest, BuildsOnePageViewPerPageAndTheTable)
 
 TEST_F(NavigatorTest, PageClickShowsThatPageAndMovesThePosition)
 {
-    Build({{"A", {Page("a1"), Page("a2")}}, {"B", {Page("b1"), Page("b2")}}});
+    Build({ { "A", { Page("a1"), Page("a2") } }, { "B", { Page("b1"), Page("b2") } } });
 
     Click(1, 1);
     EXPECT_EQ(Position(), qMakePair(1, 1));
@@ -132,7 +130,7 @@ TEST_F(NavigatorTest, PageClickShowsThatPageAndMovesThePosition)
 
 TEST_F(NavigatorTest, SectionClickShowsItsFirstPage)
 {
-    Build({{"A", {Page("a1"), Page("a2")}}, {"B", {Page("b1"), Page("b2")}}});
+    Build({ { "A", { Page("a1"), Page("a2") } }, { "B", { Page("b1"), Page("b2") } } });
     Click(0, 1);
 
     Click(1);
@@ -142,7 +140,7 @@ TEST_F(NavigatorTest, SectionClickShowsItsFirstPage)
 
 TEST_F(NavigatorTest, SectionWithoutPagesLeavesPositionAndViewAlone)
 {
-    Build({{"A", {Page("a1"), Page("a2")}}, {"Empty", {}}});
+    Build({ { "A", { Page("a1"), Page("a2") } }, { "Empty", {} } });
     Click(0, 1);
 
     Click(1);
@@ -152,8 +150,8 @@ TEST_F(NavigatorTest, SectionWithoutPagesLeavesPositionAndViewAlone)
 
 TEST_F(NavigatorTest, TwoPagesOfOneNameShowTheLaterViewAtTheClickedPosition)
 {
-    Build({{"A", {Page("same", {Control("text")})}},
-           {"B", {Page("same", {Control("button"), Control("button")})}}});
+    Build({ { "A", { Page("same", { Control("text") }) } },
+        { "B", { Page("same", { Control("button"), Control("button") }) } } });
 
     Click(0, 0);
     EXPECT_EQ(Position(), qMakePair(0, 0));
@@ -168,7 +166,7 @@ TEST_F(NavigatorTest, TwoPagesOfOneNameShowTheLaterViewAtTheClickedPosition)
 
 TEST_F(NavigatorTest, FirstSectionWithoutPagesShowsTheNextPageButFindsNoControls)
 {
-    Build({{"Empty", {}}, {"B", {Page("b1")}}});
+    Build({ { "Empty", {} }, { "B", { Page("b1") } } });
 
     EXPECT_EQ(OnlyShownPage(), glue->pageViews->at(0));
     EXPECT_EQ(Position(), qMakePair(0, 0));
@@ -190,7 +188,7 @@ TEST_F(NavigatorTest, LayoutWithoutSectionsShowsNothing)
 
 TEST_F(NavigatorTest, RebuildRefillsTheTableAndResetsThePosition)
 {
-    Build({{"A", {Page("a1"), Page("a2")}}});
+    Build({ { "A", { Page("a1"), Page("a2") } } });
     Click(0, 1);
     DeleteLiveLayoutControls();
     delete glue;
@@ -202,13 +200,14 @@ TEST_F(NavigatorTest, RebuildRefillsTheTableAndResetsThePosition)
 TEST(LiveLayoutTable, PositionsOutsideTheTableFindNoControls)
 {
     XmlControlList controls;
-    g_sectionPageTable = {{&controls}, {}};
-    const struct {
+    g_sectionPageTable = { { &controls }, {} };
+    const struct
+    {
         int section;
         int page;
         bool found;
-    } cases[] = {{0, 0, true}, {0, 1, false}, {1, 0, false}, {2, 0, false},
-                 {-1, 0, false}, {0, -1, false}};
+    } cases[] = { { 0, 0, true }, { 0, 1, false }, { 1, 0, false }, { 2, 0, false },
+        { -1, 0, false }, { 0, -1, false } };
     for (const auto &c : cases) {
         EXPECT_EQ(LiveLayoutControls(c.section, c.page) != nullptr, c.found)
             << c.section << "," << c.page;
@@ -221,11 +220,11 @@ TEST_F(NavigatorTest, FactoryTypesAndBindings)
 {
     recording.addChannel("speed", 1.0f, "km/h");
     recording.addChannel("rpm", 2.0f, "rpm");
-    Build({{"A",
-            {Page("p",
-                  {Control("Button"), Control("button", {{"read_channel", "speed"}}),
-                   Control("slider", {{"read_channel", "speed"}}), Control("unknown"),
-                   Control("text", {{"read_channel", "rpm"}}), Control("text")})}}});
+    Build({ { "A",
+        { Page("p",
+            { Control("Button"), Control("button", { { "read_channel", "speed" } }),
+                Control("slider", { { "read_channel", "speed" } }), Control("unknown"),
+                Control("text", { { "read_channel", "rpm" } }), Control("text") }) } } });
 
     PageWindow *view = glue->pageViews->at(0);
     // "Button" and "unknown" make no control.
@@ -238,23 +237,23 @@ TEST_F(NavigatorTest, FactoryTypesAndBindings)
     ASSERT_EQ(view->bindings->size(), 2);
     EXPECT_EQ(*glue->channelIds, *view->bindings);
     EXPECT_EQ(reinterpret_cast<KVChannelRecord *>(view->bindings->at(0)),
-              &recording.channel("speed")->record);
+        &recording.channel("speed")->record);
     EXPECT_EQ(reinterpret_cast<KVChannelRecord *>(view->bindings->at(1)),
-              &recording.channel("rpm")->record);
+        &recording.channel("rpm")->record);
 }
 
 TEST_F(NavigatorTest, ChannelIdsFollowPageOrder)
 {
     recording.addChannel("one", 1.0f);
     recording.addChannel("two", 2.0f);
-    Build({{"A", {Page("p1", {Control("dial", {{"read_channel", "two"}})})}},
-           {"B", {Page("p2", {Control("lcd", {{"read_channel", "one"}})})}}});
+    Build({ { "A", { Page("p1", { Control("dial", { { "read_channel", "two" } }) }) } },
+        { "B", { Page("p2", { Control("lcd", { { "read_channel", "one" } }) }) } } });
 
     ASSERT_EQ(glue->channelIds->size(), 2);
-    EXPECT_EQ(glue->channelIds->at(0),
-              reinterpret_cast<KVChannelId>(&recording.channel("two")->record));
-    EXPECT_EQ(glue->channelIds->at(1),
-              reinterpret_cast<KVChannelId>(&recording.channel("one")->record));
+    EXPECT_EQ(
+        glue->channelIds->at(0), reinterpret_cast<KVChannelId>(&recording.channel("two")->record));
+    EXPECT_EQ(
+        glue->channelIds->at(1), reinterpret_cast<KVChannelId>(&recording.channel("one")->record));
 }
 
 } // namespace

@@ -15,7 +15,8 @@ class CDebuggerDialog;
 
 namespace {
 
-struct DebuggerHooks {
+struct DebuggerHooks
+{
     void (*startDebugging)();
     CDebuggerDialog *(*dialog)();
     int (*preTranslate)(MSG *);
@@ -28,14 +29,20 @@ struct DebuggerHooks {
     {
         static DebuggerHooks hooks = [] {
             RunnerPlugin::Get();
-            DebuggerHooks h{};
+            DebuggerHooks h {};
             void *self = dlopen(qgetenv("KV_RUNNER_PLUGIN").constData(), RTLD_NOW | RTLD_NOLOAD);
-            h.startDebugging = reinterpret_cast<void (*)()>(dlsym(self, "KvRunnerTest_StartDebugging"));
-            h.dialog = reinterpret_cast<CDebuggerDialog *(*)()>(dlsym(self, "KvRunnerTest_DebuggerDialog"));
-            h.preTranslate = reinterpret_cast<int (*)(MSG *)>(dlsym(self, "KvRunnerTest_DebuggerPreTranslate"));
-            h.adapter = reinterpret_cast<KVWindow *(*)()>(dlsym(self, "KvRunnerTest_DebuggerAdapter"));
-            h.layoutFace = reinterpret_cast<KVLayoutManager *(*)()>(dlsym(self, "KvRunnerTest_DebuggerLayoutFace"));
-            h.windowFace = reinterpret_cast<KVWindow *(*)()>(dlsym(self, "KvRunnerTest_DebuggerWindowFace"));
+            h.startDebugging
+                = reinterpret_cast<void (*)()>(dlsym(self, "KvRunnerTest_StartDebugging"));
+            h.dialog = reinterpret_cast<CDebuggerDialog *(*)()>(
+                dlsym(self, "KvRunnerTest_DebuggerDialog"));
+            h.preTranslate = reinterpret_cast<int (*)(MSG *)>(
+                dlsym(self, "KvRunnerTest_DebuggerPreTranslate"));
+            h.adapter
+                = reinterpret_cast<KVWindow *(*)()>(dlsym(self, "KvRunnerTest_DebuggerAdapter"));
+            h.layoutFace = reinterpret_cast<KVLayoutManager *(*)()>(
+                dlsym(self, "KvRunnerTest_DebuggerLayoutFace"));
+            h.windowFace
+                = reinterpret_cast<KVWindow *(*)()>(dlsym(self, "KvRunnerTest_DebuggerWindowFace"));
             h.initialize = reinterpret_cast<int32_t (*)(int32_t, KVHost *, KVHostFunctions *)>(
                 dlsym(self, "InitializeDockablePlugIn"));
             return h;
@@ -65,7 +72,8 @@ QStringList OutputRows()
     return rows;
 }
 
-class DebuggerWindowTest : public RunnerTest {
+class DebuggerWindowTest : public RunnerTest
+{
 protected:
     void SetUp() override
     {
@@ -116,16 +124,14 @@ TEST_F(DebuggerWindowTest, StartDebuggingOpensRegistersAndShowsTheWindow)
     ASSERT_EQ(m_host->addedWindows.size(), 1u);
     EXPECT_EQ(m_host->addedWindows.begin()->second, H().adapter());
     EXPECT_EQ(m_host->callsStartingWith("KVWindowManager::ActivateWindow"),
-              std::vector<std::string>{ "KVWindowManager::ActivateWindow("
-                                        + std::to_string(m_host->addedWindows.begin()->first) + ")" });
+        std::vector<std::string> { "KVWindowManager::ActivateWindow("
+            + std::to_string(m_host->addedWindows.begin()->first) + ")" });
 
     const int token = m_host->addedWindows.begin()->first;
     EXPECT_EQ(m_host->calls,
-              (std::vector<std::string>{ "KVItemServer::GetItem(Model_ID)", "KVHost::GetMainWindow",
-                                         "KVWindowManager::RegisterLayoutManager",
-                                         "KVWindowManager::AddWindow",
-                                         "KVWindowManager::ActivateWindow(" + std::to_string(token)
-                                             + ")" }));
+        (std::vector<std::string> { "KVItemServer::GetItem(Model_ID)", "KVHost::GetMainWindow",
+            "KVWindowManager::RegisterLayoutManager", "KVWindowManager::AddWindow",
+            "KVWindowManager::ActivateWindow(" + std::to_string(token) + ")" }));
 
     KVWindow *adapter = H().adapter();
     EXPECT_EQ(adapter->IsControlWindow(), 0);
@@ -188,9 +194,9 @@ TEST_F(DebuggerWindowTest, CloseRemovesTheAdapterAndLogSurvivesForTheNextWindow)
     H().startDebugging();
     ASSERT_TRUE(OpenWindow());
     EXPECT_EQ(OutputRows(),
-              QStringList({ "PythonError: __invalid_function\r\nCan't find <gone> function in "
-                            "<printer.py> file",
-                            "second" }));
+        QStringList({ "PythonError: __invalid_function\r\nCan't find <gone> function in "
+                      "<printer.py> file",
+            "second" }));
 }
 
 TEST_F(DebuggerWindowTest, FirstOpeningLaysTheContentOutForTheWholeWindowRectangle)
@@ -198,9 +204,9 @@ TEST_F(DebuggerWindowTest, FirstOpeningLaysTheContentOutForTheWholeWindowRectang
     H().startDebugging();
     HWND hwnd = OpenWindow();
     ASSERT_TRUE(hwnd);
-    RECT rect{};
+    RECT rect {};
     GetWindowRect(hwnd, &rect);
-    RECT client{};
+    RECT client {};
     GetClientRect(hwnd, &client);
     // The frame must be known by now, or the check below proves nothing.
     ASSERT_NE(rect.right - rect.left, client.right);
@@ -221,7 +227,7 @@ TEST_F(DebuggerWindowTest, SizingRelaysTheContentToTheWindowRectangle)
     H().startDebugging();
     HWND hwnd = OpenWindow();
     SetWindowPos(hwnd, nullptr, 0, 0, 700, 500, SWP_NOMOVE | SWP_NOZORDER);
-    RECT rect{};
+    RECT rect {};
     GetWindowRect(hwnd, &rect);
     RECT sizing = rect;
     m_host->clearCalls();

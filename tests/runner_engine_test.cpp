@@ -31,7 +31,8 @@ QStringList Rows(QWidget &window)
 }
 
 // A stand-in for the debugger window: each Open builds the content afresh.
-class DebuggerWindow {
+class DebuggerWindow
+{
 public:
     void Open()
     {
@@ -45,7 +46,8 @@ private:
     std::unique_ptr<QWidget> m_window;
 };
 
-class PaintCounter : public QWidget {
+class PaintCounter : public QWidget
+{
 public:
     int paints = 0;
 
@@ -124,9 +126,9 @@ TEST_F(DebuggerLogTest, EntriesLoggedWhileClosedShowOnOpen)
     DebuggerWindow window;
     window.Open();
     EXPECT_EQ(window.Rows(),
-              QStringList({ "second",
-                            "PythonError: __invalid_function\r\nCan't find <no_such_function> "
-                            "function in <printer.py> file" }));
+        QStringList({ "second",
+            "PythonError: __invalid_function\r\nCan't find <no_such_function> "
+            "function in <printer.py> file" }));
 }
 
 TEST_F(DebuggerLogTest, ComponentLayoutFollowsTheWindowSize)
@@ -173,8 +175,8 @@ TEST_F(DebuggerLogTest, LogKeepsTheNewestEntriesBelowANoteOfHowManyWereDropped)
     QStringList parts = Log().split(QLatin1Char(';'));
     ASSERT_EQ(parts.takeLast(), "");
     const QString note = parts.takeFirst();
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^\\((\\d+) earlier entries dropped\\)$")).match(note);
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^\\((\\d+) earlier entries dropped\\)$")).match(note);
     ASSERT_TRUE(match.hasMatch()) << note.toStdString();
     const int kept = parts.size();
     EXPECT_LE(kept, 10000);
@@ -221,15 +223,16 @@ TEST_F(ScriptCallTest, QuietOutcomesLeaveNoBoxAndTheNextCallRuns)
         P().setDebugLog("");
         RunAndWait("printer", function);
         RunAndWait("printer", "second");
-        EXPECT_TRUE(Log() == "second;" || Log() == "before raise;second;") << function << ": "
-                                                                            << Log().toStdString();
+        EXPECT_TRUE(Log() == "second;" || Log() == "before raise;second;")
+            << function << ": " << Log().toStdString();
     }
     EXPECT_TRUE(m_boxes.shown.isEmpty());
 }
 
 TEST_F(ScriptCallTest, ModuleThatCannotBeImportedIsReportedWithItsPrintout)
 {
-    struct Case {
+    struct Case
+    {
         const char *module;
         const char *printoutHas;
     } cases[] = {
@@ -377,18 +380,18 @@ TEST_F(EngineRestartTest, NextModelSeesNoneOfTheOldModelsModulesPathsOrStateWhil
     QDir(ScriptsFolder()).mkdir("extra");
     WriteScript("extra/a_only.py", "");
     WriteScript("model_a.py",
-                "import os, sys, threading\n"
-                "import util\n"
-                "from kvlib import log\n"
-                "def start():\n"
-                "    sys.path.append(os.path.join(os.path.dirname(__file__), 'extra'))\n"
-                "    import a_only\n"
-                "    util.hits += 1\n"
-                "    sys.kv_stop_a = threading.Event()\n"
-                "    def body():\n"
-                "        sys.kv_stop_a.wait(30)\n"
-                "        log('old thread: util %s %d' % (util.WHO, util.hits))\n"
-                "    threading.Thread(target=body).start()\n");
+        "import os, sys, threading\n"
+        "import util\n"
+        "from kvlib import log\n"
+        "def start():\n"
+        "    sys.path.append(os.path.join(os.path.dirname(__file__), 'extra'))\n"
+        "    import a_only\n"
+        "    util.hits += 1\n"
+        "    sys.kv_stop_a = threading.Event()\n"
+        "    def body():\n"
+        "        sys.kv_stop_a.wait(30)\n"
+        "        log('old thread: util %s %d' % (util.WHO, util.hits))\n"
+        "    threading.Thread(target=body).start()\n");
     RunAndWait("model_a", "start");
 
     QTemporaryDir modelB;
@@ -406,21 +409,21 @@ TEST_F(EngineRestartTest, NextModelSeesNoneOfTheOldModelsModulesPathsOrStateWhil
     }());
     writeB("util.py", "WHO = 'B'\nhits = 0\n");
     writeB("init.py",
-           "import importlib.util, sys\n"
-           "import util\n"
-           "from kvlib import log\n"
-           "def init():\n"
-           "    unseen = [m for m in ('a_only', 'model_a', 'printer')\n"
-           "              if m not in sys.modules and importlib.util.find_spec(m) is None]\n"
-           "    log('util %s %d %s' % (util.WHO, util.hits, util.__file__))\n"
-           "    log('unseen ' + ' '.join(unseen))\n"
-           "def stop():\n"
-           "    sys.kv_stop_a.set()\n");
+        "import importlib.util, sys\n"
+        "import util\n"
+        "from kvlib import log\n"
+        "def init():\n"
+        "    unseen = [m for m in ('a_only', 'model_a', 'printer')\n"
+        "              if m not in sys.modules and importlib.util.find_spec(m) is None]\n"
+        "    log('util %s %d %s' % (util.WHO, util.hits, util.__file__))\n"
+        "    log('unseen ' + ' '.join(unseen))\n"
+        "def stop():\n"
+        "    sys.kv_stop_a.set()\n");
 
     ASSERT_TRUE(P().restart(QFile::encodeName(modelB.path()).constData(), kPluginsFolder, 10000));
     RunAndWait("init", "init");
     EXPECT_EQ(Log().toStdString(),
-              ("util B 0 " + scriptsB + "/util.py;unseen a_only model_a printer;").toStdString());
+        ("util B 0 " + scriptsB + "/util.py;unseen a_only model_a printer;").toStdString());
 
     P().setDebugLog("");
     RunAndWait("init", "stop");

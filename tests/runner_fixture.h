@@ -20,7 +20,8 @@
 
 class QWidget;
 
-struct RunnerPlugin {
+struct RunnerPlugin
+{
     int (*restart)(const char *, const char *, int);
     void (*run)(const char *, const char *);
     int (*wait)(int);
@@ -40,8 +41,7 @@ struct RunnerPlugin {
     }
 
 private:
-    template <class T>
-    static void Resolve(void *handle, const char *name, T &slot)
+    template <class T> static void Resolve(void *handle, const char *name, T &slot)
     {
         slot = reinterpret_cast<T>(dlsym(handle, name));
         if (!slot)
@@ -50,7 +50,7 @@ private:
 
     static RunnerPlugin Load()
     {
-        RunnerPlugin p{};
+        RunnerPlugin p {};
         void *handle = dlopen(qgetenv("KV_RUNNER_PLUGIN").constData(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             ADD_FAILURE() << dlerror();
@@ -71,7 +71,8 @@ private:
     }
 };
 
-class RunnerTest : public ::testing::Test {
+class RunnerTest : public ::testing::Test
+{
 protected:
     static constexpr char kPluginsFolder[] = "/opt/host/Plugins";
 
@@ -111,7 +112,7 @@ protected:
         file.write(text);
     }
 
-    MessageBoxRecorder m_boxes{false};
+    MessageBoxRecorder m_boxes { false };
 
 private:
     void CopyFixtures()

@@ -78,7 +78,7 @@ KV_EXPORT void KvRunnerTest_FireEvent(const char *module, const char *function)
             ++s_offGuiRequests;
         QObject sender;
         QObject::connect(&sender, &QObject::objectNameChanged,
-                         [&] { RunScriptFunction(m.constData(), f.constData()); });
+            [&] { RunScriptFunction(m.constData(), f.constData()); });
         sender.setObjectName(QStringLiteral("fired"));
     });
 }

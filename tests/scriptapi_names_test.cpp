@@ -389,15 +389,34 @@ const char *const kWidgetExports[] = {
 };
 
 const char *const kEntryPoints[] = {
-    "GetPlugInMenuString", "GetPlugInName", "HostReady", "InitializeDockablePlugIn",
-    "InitializeDockablePlugInFinished", "MenuClicked", "SavableWindows", "SupportedControls",
-    "TargetConnected", "TargetDisconnected",
+    "GetPlugInMenuString",
+    "GetPlugInName",
+    "HostReady",
+    "InitializeDockablePlugIn",
+    "InitializeDockablePlugInFinished",
+    "MenuClicked",
+    "SavableWindows",
+    "SupportedControls",
+    "TargetConnected",
+    "TargetDisconnected",
 };
 
 const char *const kHostDataExports[] = {
-    "Debug", "KVAPI_Start", "KV_Commit", "KV_CreateNoOpChannel", "KV_GetItem", "KV_GetPin",
-    "KV_GetVersion", "KV_NoOpChannelValue", "KV_SetItem", "KV_Stop", "KV_TableChannelValue",
-    "KV_Validate", "KV_WriteNoOpChannel", "KV_WriteTableChannel", "PrintfString",
+    "Debug",
+    "KVAPI_Start",
+    "KV_Commit",
+    "KV_CreateNoOpChannel",
+    "KV_GetItem",
+    "KV_GetPin",
+    "KV_GetVersion",
+    "KV_NoOpChannelValue",
+    "KV_SetItem",
+    "KV_Stop",
+    "KV_TableChannelValue",
+    "KV_Validate",
+    "KV_WriteNoOpChannel",
+    "KV_WriteTableChannel",
+    "PrintfString",
 };
 
 std::string PluginPath(const char *name)
@@ -411,8 +430,8 @@ std::string PluginPath(const char *name)
 std::set<std::string> DefinedDynamicSymbols(const std::string &path)
 {
     std::ifstream file(path, std::ios::binary);
-    const std::vector<char> image((std::istreambuf_iterator<char>(file)),
-                                  std::istreambuf_iterator<char>());
+    const std::vector<char> image(
+        (std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::set<std::string> names;
     if (image.size() < sizeof(Elf64_Ehdr))
         return names;
@@ -452,8 +471,7 @@ std::set<std::string> DefinedDynamicSymbols(const std::string &path)
     return names;
 }
 
-template <size_t N>
-void Add(std::set<std::string> &names, const char *const (&list)[N])
+template <size_t N> void Add(std::set<std::string> &names, const char *const (&list)[N])
 {
     names.insert(std::begin(list), std::end(list));
 }

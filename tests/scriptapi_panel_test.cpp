@@ -118,10 +118,12 @@ TEST_F(BoundControlTest, ExportsReachThePageTheNavigatorShows)
     Open({ { "s",
         { { "p1",
               { { "button", "0 0 80 30", { { "id", "ok" }, { "caption", "one" } } },
-                  { "button", "0 40 80 30", { { "id", "ok" }, { "id", "ok" }, { "caption", "two" } } } } },
+                  { "button", "0 40 80 30",
+                      { { "id", "ok" }, { "id", "ok" }, { "caption", "two" } } } } },
             { "p2",
                 { { "text", "0 0 80 30", { { "id", "ok" } } },
-                    { "button", "0 40 80 30", { { "id", "ok" }, { "caption", "three" } } } } } } } });
+                    { "button", "0 40 80 30",
+                        { { "id", "ok" }, { "caption", "three" } } } } } } } });
 
     EXPECT_EQ(Take(ButtonText("ok")), "one");
     ButtonSetText("ok", "every");

@@ -5,7 +5,8 @@
 
 #include "afxwin.h"
 
-class CAboutDlg : public CDialog {
+class CAboutDlg : public CDialog
+{
     DECLARE_DYNAMIC(CAboutDlg)
 public:
     enum { IDD = 109 };

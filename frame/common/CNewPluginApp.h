@@ -4,7 +4,8 @@
 #include "afxwin.h"
 
 // The library's application object, made when the library is loaded.
-class CNewPluginApp : public CWinApp {
+class CNewPluginApp : public CWinApp
+{
 public:
     CNewPluginApp();
     BOOL InitInstance() override;

@@ -39,12 +39,12 @@ void ResendKey(WORD virtualKey)
 IMPLEMENT_DYNAMIC(DialogHosting, CDialog)
 
 BEGIN_MESSAGE_MAP(DialogHosting, CDialog)
-    ON_WM_CLOSE()
-    ON_WM_SIZE()
-    ON_MESSAGE(WM_ENTERSIZEMOVE, OnEnterSizeMove)
-    ON_MESSAGE(WM_EXITSIZEMOVE, OnExitSizeMove)
-    ON_WM_MOVING()
-    ON_WM_SIZING()
+ON_WM_CLOSE()
+ON_WM_SIZE()
+ON_MESSAGE(WM_ENTERSIZEMOVE, OnEnterSizeMove)
+ON_MESSAGE(WM_EXITSIZEMOVE, OnExitSizeMove)
+ON_WM_MOVING()
+ON_WM_SIZING()
 END_MESSAGE_MAP()
 
 DialogHosting::DialogHosting(UINT templateId, unsigned style)
@@ -111,8 +111,7 @@ void DialogHosting::JoinMessageHook()
     m_inHook = true;
     if (g_hookedDialogs++ == 0) {
         g_messageHook = SetWindowsHookExA(WH_GETMESSAGE, GetMessageHookProc,
-                                          AfxGetStaticModuleState()->instance,
-                                          GetCurrentThreadId());
+            AfxGetStaticModuleState()->instance, GetCurrentThreadId());
     }
 }
 

@@ -50,10 +50,13 @@ void ResendKey(WORD virtualKey);
 // What the host's window manager receives for a dialog: answers 0 to
 // IsControlWindow itself and hands every other operation to the owner's
 // KVWindow face.
-template <class T>
-class my_window : public KVWindow {
+template <class T> class my_window : public KVWindow
+{
 public:
-    explicit my_window(T *ownerDialog = nullptr) : owner(ownerDialog) {}
+    explicit my_window(T *ownerDialog = nullptr)
+        : owner(ownerDialog)
+    {
+    }
 
     KVHost *KVHOSTCALL GetHost() override { return face()->GetHost(); }
     int KVHOSTCALL IsControlWindow() override { return 0; }
@@ -94,7 +97,8 @@ constexpr unsigned PanelHosting = HookedHosting;
 constexpr unsigned DebuggerHosting = RepaintAfterSizing | RemoveWindowOnCancel;
 constexpr unsigned DesignerHosting = HookedHosting | RepaintAfterSizing;
 
-class DialogHosting : public CDialog {
+class DialogHosting : public CDialog
+{
     DECLARE_DYNAMIC(DialogHosting)
 public:
     // False until the dialog's window has been destroyed.
@@ -111,9 +115,9 @@ protected:
     // The dialog's my_window<T>.
     virtual KVWindow *HostAdapter() = 0;
     // Re-lays the Qt content on WM_SIZING.
-    virtual void RelayContent() {}
+    virtual void RelayContent() { }
     // Unregisters from the host once the window is gone.
-    virtual void UnregisterFromHost() {}
+    virtual void UnregisterFromHost() { }
 
     BOOL OnInitDialog() override;
     void OnCancel() override;
@@ -146,36 +150,39 @@ private:
 
 // KVWindow and KVLayoutManager of the debugger window and the designer
 // dialog ("WindowOnly"). D derives from DialogHosting and from this.
-template <class D>
-class WindowOnlyFaces : public KVWindow, public KVLayoutManager {
+template <class D> class WindowOnlyFaces : public KVWindow, public KVLayoutManager
+{
 public:
     KVHost *KVHOSTCALL GetHost() override { return g_host; }
     int KVHOSTCALL IsControlWindow() override { return 0; }
-    void KVHOSTCALL Reserved2() override {}
+    void KVHOSTCALL Reserved2() override { }
     HWND KVHOSTCALL GetHwnd() override { return dialog()->GetSafeHwnd(); }
     int KVHOSTCALL Reserved4(int) override { return 1; }
     int KVHOSTCALL Reserved5() override { return 1; }
     void KVHOSTCALL Disable() override { dialog()->BeginModalState(); }
     void KVHOSTCALL Enable() override { dialog()->EndModalState(); }
     const char *KVHOSTCALL GetWindowKind() override { return "WindowOnly"; }
-    void KVHOSTCALL Reserved9(int) override {}
+    void KVHOSTCALL Reserved9(int) override { }
     int KVHOSTCALL Reserved10() override { return 0; }
-    void KVHOSTCALL Reserved11(int, int) override {}
-    void KVHOSTCALL Reserved12(int) override {}
-    void KVHOSTCALL Repaint(int) override { ::InvalidateRect(dialog()->GetSafeHwnd(), nullptr, TRUE); }
-    void KVHOSTCALL Reserved14(int, int) override {}
-    void KVHOSTCALL Reserved15() override {}
+    void KVHOSTCALL Reserved11(int, int) override { }
+    void KVHOSTCALL Reserved12(int) override { }
+    void KVHOSTCALL Repaint(int) override
+    {
+        ::InvalidateRect(dialog()->GetSafeHwnd(), nullptr, TRUE);
+    }
+    void KVHOSTCALL Reserved14(int, int) override { }
+    void KVHOSTCALL Reserved15() override { }
 
-    void KVHOSTCALL Reserved0(int, int) override {}
-    void KVHOSTCALL Reserved1(int) override {}
-    void KVHOSTCALL Reserved2(int) override {}
-    void KVHOSTCALL Reserved3(int, int) override {}
-    void KVHOSTCALL Reserved4(int, int) override {}
-    void KVHOSTCALL Reserved5(int, int) override {}
-    void KVHOSTCALL Reserved6(int, int) override {}
+    void KVHOSTCALL Reserved0(int, int) override { }
+    void KVHOSTCALL Reserved1(int) override { }
+    void KVHOSTCALL Reserved2(int) override { }
+    void KVHOSTCALL Reserved3(int, int) override { }
+    void KVHOSTCALL Reserved4(int, int) override { }
+    void KVHOSTCALL Reserved5(int, int) override { }
+    void KVHOSTCALL Reserved6(int, int) override { }
     void KVHOSTCALL ApplyDefaultLayout(int) override { dialog()->CenterWindow(); }
-    void KVHOSTCALL ReleaseLayout() override {}
-    void KVHOSTCALL Reserved9() override {}
+    void KVHOSTCALL ReleaseLayout() override { }
+    void KVHOSTCALL Reserved9() override { }
 
 private:
     D *dialog() { return static_cast<D *>(this); }
@@ -188,37 +195,37 @@ private:
 // std::vector of KVChannelId, by reference) and its selected index as
 // PanelSelectedIndex() (an int&). KVWindow and KVControl both have a
 // Reserved15() with different results, so each face answers in its own part.
-template <class D>
-class PanelWindowFace : public KVControlWindow {
+template <class D> class PanelWindowFace : public KVControlWindow
+{
 public:
     KVHost *KVHOSTCALL GetHost() override { return g_host; }
     int KVHOSTCALL IsControlWindow() override { return 1; }
-    void KVHOSTCALL Reserved2() override {}
+    void KVHOSTCALL Reserved2() override { }
     HWND KVHOSTCALL GetHwnd() override { return dialog()->GetSafeHwnd(); }
     int KVHOSTCALL Reserved4(int) override { return 1; }
     int KVHOSTCALL Reserved5() override { return 1; }
-    void KVHOSTCALL Disable() override {}
-    void KVHOSTCALL Enable() override {}
+    void KVHOSTCALL Disable() override { }
+    void KVHOSTCALL Enable() override { }
     const char *KVHOSTCALL GetWindowKind() override { return "Text"; }
-    void KVHOSTCALL Reserved9(int) override {}
+    void KVHOSTCALL Reserved9(int) override { }
     int KVHOSTCALL Reserved10() override { return 0; }
-    void KVHOSTCALL Reserved11(int, int) override {}
-    void KVHOSTCALL Reserved12(int) override {}
-    void KVHOSTCALL Repaint(int) override {}
-    void KVHOSTCALL Reserved14(int, int) override {}
-    void KVHOSTCALL Reserved15() override {}
+    void KVHOSTCALL Reserved11(int, int) override { }
+    void KVHOSTCALL Reserved12(int) override { }
+    void KVHOSTCALL Repaint(int) override { }
+    void KVHOSTCALL Reserved14(int, int) override { }
+    void KVHOSTCALL Reserved15() override { }
     KVControl *KVHOSTCALL GetControl() override { return dialog(); }
-    void KVHOSTCALL Reserved17() override {}
+    void KVHOSTCALL Reserved17() override { }
     int KVHOSTCALL Reserved18(int) override { return 0; }
 
 private:
     D *dialog() { return static_cast<D *>(this); }
 };
 
-template <class D>
-class PanelControlFace : public KVControl {
+template <class D> class PanelControlFace : public KVControl
+{
 public:
-    void KVHOSTCALL Reserved0() override {}
+    void KVHOSTCALL Reserved0() override { }
     int KVHOSTCALL AddChannel(KVChannelId id) override
     {
         return ChannelGroupRules::AddChannel(ids(), dialog()->PanelSelectedIndex(), id);
@@ -236,8 +243,8 @@ public:
     {
         return ChannelGroupRules::FindChannel(ids(), id, index);
     }
-    void KVHOSTCALL Reserved6() override {}
-    void KVHOSTCALL Reserved7(int, int, int) override {}
+    void KVHOSTCALL Reserved6() override { }
+    void KVHOSTCALL Reserved7(int, int, int) override { }
     int KVHOSTCALL Reserved8() override { return 0; }
     KVControlWindow *KVHOSTCALL GetControlWindow() override { return dialog(); }
     int KVHOSTCALL Reserved11() override { return 0; }
@@ -245,7 +252,7 @@ public:
     {
         return ChannelGroupRules::GetSelectedChannel(ids(), dialog()->PanelSelectedIndex());
     }
-    void KVHOSTCALL Reserved13(int) override {}
+    void KVHOSTCALL Reserved13(int) override { }
     int KVHOSTCALL Reserved14() override { return 0; }
     int KVHOSTCALL Reserved15() override { return 1; }
     void KVHOSTCALL Reserved16(int, int *b, int *c) override
@@ -255,7 +262,7 @@ public:
         if (c)
             *c = 0;
     }
-    void KVHOSTCALL Reserved17(int, int) override {}
+    void KVHOSTCALL Reserved17(int, int) override { }
 
 private:
     D *dialog() { return static_cast<D *>(this); }
@@ -263,20 +270,22 @@ private:
 };
 
 // ApplyDefaultLayout and ReleaseLayout are D's.
-class PanelLayoutFace : public KVLayoutManager {
+class PanelLayoutFace : public KVLayoutManager
+{
 public:
-    void KVHOSTCALL Reserved0(int, int) override {}
-    void KVHOSTCALL Reserved1(int) override {}
-    void KVHOSTCALL Reserved2(int) override {}
-    void KVHOSTCALL Reserved3(int, int) override {}
-    void KVHOSTCALL Reserved4(int, int) override {}
-    void KVHOSTCALL Reserved5(int, int) override {}
-    void KVHOSTCALL Reserved6(int, int) override {}
-    void KVHOSTCALL Reserved9() override {}
+    void KVHOSTCALL Reserved0(int, int) override { }
+    void KVHOSTCALL Reserved1(int) override { }
+    void KVHOSTCALL Reserved2(int) override { }
+    void KVHOSTCALL Reserved3(int, int) override { }
+    void KVHOSTCALL Reserved4(int, int) override { }
+    void KVHOSTCALL Reserved5(int, int) override { }
+    void KVHOSTCALL Reserved6(int, int) override { }
+    void KVHOSTCALL Reserved9() override { }
 };
 
 template <class D>
-class PanelFaces : public PanelWindowFace<D>, public PanelControlFace<D>, public PanelLayoutFace {
+class PanelFaces : public PanelWindowFace<D>, public PanelControlFace<D>, public PanelLayoutFace
+{
 };
 
 #endif // DIALOG_HOSTING_H

@@ -5,11 +5,11 @@
 
 namespace {
 // No supported controls: two zero words.
-uint32_t g_supportedControls[2] = {0, 0};
+uint32_t g_supportedControls[2] = { 0, 0 };
 } // namespace
 
-KV_EXPORT int32_t KVEXPORTCALL InitializeDockablePlugIn(int32_t value, KVHost *host,
-                                                        KVHostFunctions *functions)
+KV_EXPORT int32_t KVEXPORTCALL InitializeDockablePlugIn(
+    int32_t value, KVHost *host, KVHostFunctions *functions)
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     g_host = host;
@@ -33,9 +33,8 @@ KV_EXPORT int32_t KVEXPORTCALL InitializeDockablePlugIn(int32_t value, KVHost *h
     return value;
 }
 
-KV_EXPORT void KVEXPORTCALL InitializeDockablePlugInFinished(int flag, const int *ids,
-                                                             const int *values,
-                                                             unsigned count)
+KV_EXPORT void KVEXPORTCALL InitializeDockablePlugInFinished(
+    int flag, const int *ids, const int *values, unsigned count)
 {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     if (flag != 0 || count == 0 || !ids || !values || !g_host)
@@ -60,6 +59,4 @@ KV_EXPORT void *KVEXPORTCALL SupportedControls()
     return g_supportedControls;
 }
 
-KV_EXPORT void KVEXPORTCALL TargetConnected()
-{
-}
+KV_EXPORT void KVEXPORTCALL TargetConnected() { }

@@ -9,7 +9,8 @@
 
 // A window the host may recreate: its class name and its factory, which takes
 // the host's parent window. A table of them ends with an entry of two nulls.
-struct SavableWindowEntry {
+struct SavableWindowEntry
+{
     const char *name;
     KVWindow *(KVEXPORTCALL *factory)(HWND parent);
 };
@@ -19,7 +20,8 @@ struct SavableWindowEntry {
 #define KV_ENTRY_POINTS(X)                                                                         \
     X(void, GetPlugInName, (const char **name, int *length))                                       \
     X(void, GetPlugInMenuString, (const char **menu, int *length))                                 \
-    X(int32_t, InitializeDockablePlugIn, (int32_t value, KVHost *host, KVHostFunctions *functions)) \
+    X(int32_t, InitializeDockablePlugIn,                                                           \
+        (int32_t value, KVHost * host, KVHostFunctions * functions))                               \
     X(void, InitializeDockablePlugInFinished,                                                      \
         (int flag, const int *ids, const int *values, unsigned count))                             \
     X(void, HostReady, (int ignored, KVWindowManager *windowManager))                              \

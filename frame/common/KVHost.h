@@ -25,37 +25,41 @@ typedef intptr_t KVChannelId;
 
 // ---------------------------------------------------------------- records
 
-struct KVItemRecord {
+struct KVItemRecord
+{
     char reserved0[0x40];
     const char *valueText; // +0x40
     char reserved1[4096 - 0x40 - sizeof(const char *)];
 };
 
-struct KVChannelRecord {
-    int32_t kind;            // +0x00: 2 one-dimensional table, 4 two-dimensional table
+struct KVChannelRecord
+{
+    int32_t kind; // +0x00: 2 one-dimensional table, 4 two-dimensional table
     char reserved0[0x20];
-    float *currentValue;     // +0x24
-    int32_t valueCount;      // +0x28
+    float *currentValue; // +0x24
+    int32_t valueCount; // +0x28
     char reserved1[4];
-    float *values;           // +0x30
+    float *values; // +0x30
     char reserved2[4];
-    char formatBlock[0x64];  // +0x38, inline
-    int32_t xCount;          // +0x9C
+    char formatBlock[0x64]; // +0x38, inline
+    int32_t xCount; // +0x9C
     char reserved3[4];
-    float *xValues;          // +0xA4
+    float *xValues; // +0xA4
     char reserved4[0x44];
-    int32_t yCount;          // +0xEC
+    int32_t yCount; // +0xEC
     char reserved5[4];
-    float *yValues;          // +0xF4
+    float *yValues; // +0xF4
 };
 
-struct KVNameList {
+struct KVNameList
+{
     char reserved0[8];
     int32_t namesInUse; // +0x08
-    char **names;       // +0x0C
+    char **names; // +0x0C
 };
 
-struct KVString {
+struct KVString
+{
     char reserved0[12];
     const char *text; // +0x0C
 };
@@ -93,23 +97,24 @@ class KVControlWindow;
 class KVLayoutManager;
 class KVChannelGroup;
 
-class KVHost {
+class KVHost
+{
 public:
     KV_PLACEHOLDER(0);
     KV_PLACEHOLDER(1);
-    virtual KVItemServer *KVHOSTCALL GetItemServer(int which) = 0;        // 2
+    virtual KVItemServer *KVHOSTCALL GetItemServer(int which) = 0; // 2
     KV_PLACEHOLDER(3);
-    virtual KVWindowManager *KVHOSTCALL GetWindowManager() = 0;           // 4
-    virtual void *KVHOSTCALL GetService5() = 0;                           // 5
-    virtual void *KVHOSTCALL GetService6() = 0;                           // 6
-    virtual void *KVHOSTCALL GetService7() = 0;                           // 7
+    virtual KVWindowManager *KVHOSTCALL GetWindowManager() = 0; // 4
+    virtual void *KVHOSTCALL GetService5() = 0; // 5
+    virtual void *KVHOSTCALL GetService6() = 0; // 6
+    virtual void *KVHOSTCALL GetService7() = 0; // 7
     KV_PLACEHOLDER(8);
     KV_PLACEHOLDER(9);
-    virtual HWND KVHOSTCALL GetMainWindow() = 0;                          // 10
+    virtual HWND KVHOSTCALL GetMainWindow() = 0; // 10
     virtual int KVHOSTCALL RegisterShortcut(const char *text, int value) = 0; // 11
     KV_PLACEHOLDER(12);
-    virtual int KVHOSTCALL FilterMessage(MSG *message) = 0;               // 13
-    virtual void *KVHOSTCALL GetService14() = 0;                          // 14
+    virtual int KVHOSTCALL FilterMessage(MSG *message) = 0; // 13
+    virtual void *KVHOSTCALL GetService14() = 0; // 14
     KV_PLACEHOLDER(15);
     KV_PLACEHOLDER(16);
     KV_PLACEHOLDER(17);
@@ -136,17 +141,19 @@ public:
     KV_PLACEHOLDER(38);
     virtual KVChannelRecord *KVHOSTCALL FindChannel(const char *name) = 0; // 39
     virtual int KVHOSTCALL AllocateChannelInfo(const char *name, KVChannelRecord **out,
-                                               int flags) = 0;            // 40
+        int flags)
+        = 0; // 40
     KV_PLACEHOLDER(41);
     KV_PLACEHOLDER(42);
     KV_PLACEHOLDER(43);
     KV_PLACEHOLDER(44);
     virtual int KVHOSTCALL SubscribeChannels(KVChannelGroup *group, KVNameList *names) = 0; // 45
     KV_PLACEHOLDER(46);
-    virtual void *KVHOSTCALL GetService47() = 0;                          // 47
+    virtual void *KVHOSTCALL GetService47() = 0; // 47
 };
 
-class KVWindowManager {
+class KVWindowManager
+{
 public:
     KV_PLACEHOLDER(0);
     KV_PLACEHOLDER(1);
@@ -155,113 +162,120 @@ public:
     KV_PLACEHOLDER(4);
     KV_PLACEHOLDER(5);
     KV_PLACEHOLDER(6);
-    virtual int KVHOSTCALL RegisterControlWindow(KVControlWindow *window) = 0;   // 7
+    virtual int KVHOSTCALL RegisterControlWindow(KVControlWindow *window) = 0; // 7
     virtual int KVHOSTCALL UnregisterControlWindow(KVControlWindow *window) = 0; // 8
     KV_PLACEHOLDER(9);
-    virtual int KVHOSTCALL BeginMoveSize(KVWindow *window) = 0;                  // 10
-    virtual int KVHOSTCALL MoveSize(KVWindow *window) = 0;                       // 11
-    virtual int KVHOSTCALL EndMoveSize(KVWindow *window) = 0;                    // 12
-    virtual int KVHOSTCALL RemoveWindow(KVWindow *window) = 0;                   // 13
+    virtual int KVHOSTCALL BeginMoveSize(KVWindow *window) = 0; // 10
+    virtual int KVHOSTCALL MoveSize(KVWindow *window) = 0; // 11
+    virtual int KVHOSTCALL EndMoveSize(KVWindow *window) = 0; // 12
+    virtual int KVHOSTCALL RemoveWindow(KVWindow *window) = 0; // 13
     KV_PLACEHOLDER(14);
     KV_PLACEHOLDER(15);
     KV_PLACEHOLDER(16);
     KV_PLACEHOLDER(17);
-    virtual int KVHOSTCALL RegisterLayoutManager(KVLayoutManager *manager) = 0;   // 18
+    virtual int KVHOSTCALL RegisterLayoutManager(KVLayoutManager *manager) = 0; // 18
     virtual int KVHOSTCALL UnregisterLayoutManager(KVLayoutManager *manager) = 0; // 19
-    virtual int KVHOSTCALL NotifyDisconnected(int which) = 0;                     // 20
+    virtual int KVHOSTCALL NotifyDisconnected(int which) = 0; // 20
     KV_PLACEHOLDER(21);
     KV_PLACEHOLDER(22);
     KV_PLACEHOLDER(23);
-    virtual int KVHOSTCALL AddWindow(KVWindow *window, int *token) = 0;           // 24
+    virtual int KVHOSTCALL AddWindow(KVWindow *window, int *token) = 0; // 24
     KV_PLACEHOLDER(25);
-    virtual int KVHOSTCALL ActivateWindow(int token) = 0;                         // 26
+    virtual int KVHOSTCALL ActivateWindow(int token) = 0; // 26
     KV_PLACEHOLDER(27);
     KV_PLACEHOLDER(28);
     KV_PLACEHOLDER(29);
     KV_PLACEHOLDER(30);
-    virtual void *KVHOSTCALL GetService31() = 0;                                  // 31
+    virtual void *KVHOSTCALL GetService31() = 0; // 31
 };
 
-class KVItemServer {
+class KVItemServer
+{
 public:
-    virtual int KVHOSTCALL GetVersion() = 0;                                      // 0
+    virtual int KVHOSTCALL GetVersion() = 0; // 0
     KV_PLACEHOLDER(1);
     KV_PLACEHOLDER(2);
     KV_PLACEHOLDER(3);
-    virtual int KVHOSTCALL GetItem(const char *name, KVItemRecord *record) = 0;   // 4
-    virtual int KVHOSTCALL SetItem(int a, int b) = 0;                             // 5
-    virtual int KVHOSTCALL GetPin(int a, int b) = 0;                              // 6
-    virtual int KVHOSTCALL Commit() = 0;                                          // 7
-    virtual int KVHOSTCALL Stop() = 0;                                            // 8
-    virtual int KVHOSTCALL Start() = 0;                                           // 9
-    virtual int KVHOSTCALL Validate(int a) = 0;                                   // 10
+    virtual int KVHOSTCALL GetItem(const char *name, KVItemRecord *record) = 0; // 4
+    virtual int KVHOSTCALL SetItem(int a, int b) = 0; // 5
+    virtual int KVHOSTCALL GetPin(int a, int b) = 0; // 6
+    virtual int KVHOSTCALL Commit() = 0; // 7
+    virtual int KVHOSTCALL Stop() = 0; // 8
+    virtual int KVHOSTCALL Start() = 0; // 9
+    virtual int KVHOSTCALL Validate(int a) = 0; // 10
     KV_PLACEHOLDER(11);
     KV_PLACEHOLDER(12);
     KV_PLACEHOLDER(13);
     KV_PLACEHOLDER(14);
     KV_PLACEHOLDER(15);
-    virtual int KVHOSTCALL GetLists(int which, KVItemLists **out) = 0;            // 16
-    virtual int KVHOSTCALL GetItemList(int which, KVItemList **out) = 0;          // 17
+    virtual int KVHOSTCALL GetLists(int which, KVItemLists **out) = 0; // 16
+    virtual int KVHOSTCALL GetItemList(int which, KVItemList **out) = 0; // 17
     KV_PLACEHOLDER(18);
-    virtual int KVHOSTCALL GetChannelManager(KVChannelManager **out) = 0;         // 19
+    virtual int KVHOSTCALL GetChannelManager(KVChannelManager **out) = 0; // 19
 };
 
-class KVItemLists {
+class KVItemLists
+{
 public:
     KV_PLACEHOLDER(0);
     KV_PLACEHOLDER(1);
     virtual int32_t KVHOSTCALL CreateItem(int flags, const char *name, KVItem **out) = 0; // 2
 };
 
-class KVChannelManager {
+class KVChannelManager
+{
 public:
     KV_PLACEHOLDER(0);
     KV_PLACEHOLDER(1);
-    virtual int KVHOSTCALL InitChannel(int32_t value) = 0;                        // 2
+    virtual int KVHOSTCALL InitChannel(int32_t value) = 0; // 2
     KV_PLACEHOLDER(3);
     KV_PLACEHOLDER(4);
     KV_PLACEHOLDER(5);
     KV_PLACEHOLDER(6);
-    virtual int32_t KVHOSTCALL CreateChannel(KVItem *item, int flags) = 0;        // 7
+    virtual int32_t KVHOSTCALL CreateChannel(KVItem *item, int flags) = 0; // 7
 };
 
-class KVItemList {
+class KVItemList
+{
 public:
     KV_PLACEHOLDER(0);
-    virtual int KVHOSTCALL Release() = 0;                                         // 1
-    virtual int KVHOSTCALL GetCount() = 0;                                        // 2
-    virtual KVItem *KVHOSTCALL GetAt(int index) = 0;                              // 3
+    virtual int KVHOSTCALL Release() = 0; // 1
+    virtual int KVHOSTCALL GetCount() = 0; // 2
+    virtual KVItem *KVHOSTCALL GetAt(int index) = 0; // 3
 };
 
-class KVItem {
+class KVItem
+{
 public:
     KV_PLACEHOLDER(0);
-    virtual int KVHOSTCALL Release() = 0;                                         // 1
-    virtual KVItemCategory *KVHOSTCALL GetCategory() = 0;                         // 2
+    virtual int KVHOSTCALL Release() = 0; // 1
+    virtual KVItemCategory *KVHOSTCALL GetCategory() = 0; // 2
     KV_PLACEHOLDER(3);
-    virtual const char *KVHOSTCALL GetName() = 0;                                 // 4
+    virtual const char *KVHOSTCALL GetName() = 0; // 4
 };
 
-class KVItemCategory {
+class KVItemCategory
+{
 public:
     KV_PLACEHOLDER(0);
     KV_PLACEHOLDER(1);
     KV_PLACEHOLDER(2);
-    virtual const char *KVHOSTCALL GetName() = 0;                                 // 3
+    virtual const char *KVHOSTCALL GetName() = 0; // 3
 };
 
 // The host's table of plain functions, by index.
 typedef void(KVHOSTCALL *KVReservedFunction)();
-struct KVHostFunctions {
+struct KVHostFunctions
+{
     KVReservedFunction reserved0;
     KVReservedFunction reserved1;
     KVReservedFunction reserved2;
-    int(KVHOSTCALL *CopyString)(char *to, const char *from, int count);           // 3
+    int(KVHOSTCALL *CopyString)(char *to, const char *from, int count); // 3
     KVReservedFunction reserved4;
     KVReservedFunction reserved5;
-    int(KVHOSTCALL *CreateNameList)(int a, int b, KVNameList **out);              // 6
+    int(KVHOSTCALL *CreateNameList)(int a, int b, KVNameList **out); // 6
     KVReservedFunction reserved7;
-    void(KVHOSTCALL *FreeNameList)(KVNameList **list);                            // 8
+    void(KVHOSTCALL *FreeNameList)(KVNameList **list); // 8
     KVReservedFunction reserved9;
     KVReservedFunction reserved10;
     KVReservedFunction reserved11;

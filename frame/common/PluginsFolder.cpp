@@ -7,18 +7,22 @@
 namespace {
 
 const char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-const char kUninstallKeyWow64[] =
-    "SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-const char kRegistryError[] =
-    "Some unexpected errors happened when the the plugin trying to process windows "
-    "registry.\r\n\n";
+const char kUninstallKeyWow64[]
+    = "SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+const char kRegistryError[]
+    = "Some unexpected errors happened when the the plugin trying to process windows "
+      "registry.\r\n\n";
 const char kHostName[] = "Tessaro";
 constexpr DWORD kTextBufferSize = 1024;
 
 // Closes a key when it goes out of scope.
-class KeyCloser {
+class KeyCloser
+{
 public:
-    explicit KeyCloser(HKEY key) : m_key(key) {}
+    explicit KeyCloser(HKEY key)
+        : m_key(key)
+    {
+    }
     ~KeyCloser() { RegCloseKey(m_key); }
     KeyCloser(const KeyCloser &) = delete;
     KeyCloser &operator=(const KeyCloser &) = delete;
@@ -30,8 +34,7 @@ private:
 bool IsWow64()
 {
     FARPROC proc = GetProcAddress(GetModuleHandleA("kernel32"), "IsWow64Process");
-    auto isWow64Process =
-        reinterpret_cast<LPFN_ISWOW64PROCESS>(reinterpret_cast<void (*)()>(proc));
+    auto isWow64Process = reinterpret_cast<LPFN_ISWOW64PROCESS>(reinterpret_cast<void (*)()>(proc));
     BOOL wow64 = FALSE;
     if (isWow64Process && !isWow64Process(GetCurrentProcess(), &wow64))
         wow64 = FALSE;
@@ -44,8 +47,8 @@ LONG ReadText(HKEY key, const char *name, char (&buffer)[kTextBufferSize])
 {
     DWORD size = kTextBufferSize;
     buffer[0] = '\0';
-    const LONG result =
-        RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size);
+    const LONG result
+        = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<LPBYTE>(buffer), &size);
     if (result == ERROR_SUCCESS && size < kTextBufferSize)
         buffer[size] = '\0';
     buffer[kTextBufferSize - 1] = '\0';
@@ -59,11 +62,11 @@ QByteArray FolderFromInstallLocation(HKEY entry)
     if ((result == ERROR_SUCCESS || result == ERROR_MORE_DATA) && location[0] != '\0')
         return QByteArray(location) + "Plugins";
 
-    char programFiles[MAX_PATH] = {0};
+    char programFiles[MAX_PATH] = { 0 };
     SHGetSpecialFolderPathA(nullptr, programFiles, CSIDL_PROGRAM_FILES, FALSE);
     programFiles[MAX_PATH - 1] = '\0';
-    return QByteArray(programFiles) + KV_PATH_SEPARATOR "Korvane" KV_PATH_SEPARATOR
-           "Tessaro" KV_PATH_SEPARATOR "Plugins";
+    return QByteArray(programFiles)
+        + KV_PATH_SEPARATOR "Korvane" KV_PATH_SEPARATOR "Tessaro" KV_PATH_SEPARATOR "Plugins";
 }
 
 QByteArray RegistryError(RegistryErrors errors)
@@ -80,7 +83,7 @@ QByteArray GetPluginsFolder(RegistryErrors errors)
     const char *uninstallPath = IsWow64() ? kUninstallKeyWow64 : kUninstallKey;
     HKEY uninstall = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, uninstallPath, 0,
-                      KEY_ENUMERATE_SUB_KEYS | KEY_WOW64_64KEY, &uninstall)
+            KEY_ENUMERATE_SUB_KEYS | KEY_WOW64_64KEY, &uninstall)
         != ERROR_SUCCESS)
         return RegistryError(errors);
     KeyCloser closeUninstall(uninstall);
@@ -88,8 +91,8 @@ QByteArray GetPluginsFolder(RegistryErrors errors)
     for (DWORD index = 0;; ++index) {
         char subkeyName[kTextBufferSize];
         DWORD nameLength = kTextBufferSize;
-        const LONG enumResult = RegEnumKeyExA(uninstall, index, subkeyName, &nameLength,
-                                              nullptr, nullptr, nullptr, nullptr);
+        const LONG enumResult = RegEnumKeyExA(
+            uninstall, index, subkeyName, &nameLength, nullptr, nullptr, nullptr, nullptr);
         if (enumResult == ERROR_NO_MORE_ITEMS)
             return QByteArray();
         if (enumResult != ERROR_SUCCESS)
@@ -98,8 +101,8 @@ QByteArray GetPluginsFolder(RegistryErrors errors)
 
         const std::string entryPath = std::string(uninstallPath) + "\\" + subkeyName;
         HKEY entry = nullptr;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, entryPath.c_str(), 0,
-                          KEY_QUERY_VALUE | KEY_WOW64_64KEY, &entry)
+        if (RegOpenKeyExA(
+                HKEY_LOCAL_MACHINE, entryPath.c_str(), 0, KEY_QUERY_VALUE | KEY_WOW64_64KEY, &entry)
             != ERROR_SUCCESS)
             return RegistryError(errors);
         KeyCloser closeEntry(entry);

@@ -8,7 +8,7 @@ namespace {
 // The application object keeps referring to its arguments.
 int s_argc = 1;
 char s_argument[] = ".";
-char *s_argv[] = {s_argument, nullptr};
+char *s_argv[] = { s_argument, nullptr };
 } // namespace
 
 void SetUpQt(const QByteArray &pluginsFolder)

@@ -1,8 +1,6 @@
 #include "channel_group.h"
 
-void channel_group::Reserved0()
-{
-}
+void channel_group::Reserved0() { }
 
 int channel_group::AddChannel(KVChannelId id)
 {
@@ -29,9 +27,7 @@ int channel_group::FindChannel(KVChannelId id, int *index)
     return ChannelGroupRules::FindChannel(ids, id, index);
 }
 
-void channel_group::Reserved6()
-{
-}
+void channel_group::Reserved6() { }
 
 void channel_group::Reserved7(int a, int b, int c)
 {

@@ -16,8 +16,7 @@ namespace ChannelGroupRules {
 
 // Appends id; the first id becomes the selected one. The new id's index, or
 // -1 when it cannot be stored.
-template <class List>
-int AddChannel(List &ids, int &selectedIndex, KVChannelId id)
+template <class List> int AddChannel(List &ids, int &selectedIndex, KVChannelId id)
 {
     if (ids.size() >= INT_MAX)
         return -1;
@@ -32,8 +31,7 @@ int AddChannel(List &ids, int &selectedIndex, KVChannelId id)
 }
 
 // Removes the first equal id; an empty list selects nothing.
-template <class List>
-void RemoveChannel(List &ids, int &selectedIndex, KVChannelId id)
+template <class List> void RemoveChannel(List &ids, int &selectedIndex, KVChannelId id)
 {
     auto found = std::find(ids.begin(), ids.end(), id);
     if (found == ids.end())
@@ -43,15 +41,13 @@ void RemoveChannel(List &ids, int &selectedIndex, KVChannelId id)
         selectedIndex = -1;
 }
 
-template <class List>
-KVChannelId GetChannel(const List &ids, unsigned index)
+template <class List> KVChannelId GetChannel(const List &ids, unsigned index)
 {
     return index < unsigned(ids.size()) ? ids[int(index)] : KVChannelId(0);
 }
 
 // 1 and the index of the first equal id written through index; 0 when absent.
-template <class List>
-int FindChannel(const List &ids, KVChannelId id, int *index)
+template <class List> int FindChannel(const List &ids, KVChannelId id, int *index)
 {
     auto found = std::find(ids.begin(), ids.end(), id);
     if (found == ids.end())
@@ -61,15 +57,15 @@ int FindChannel(const List &ids, KVChannelId id, int *index)
     return 1;
 }
 
-template <class List>
-KVChannelId GetSelectedChannel(const List &ids, int selectedIndex)
+template <class List> KVChannelId GetSelectedChannel(const List &ids, int selectedIndex)
 {
     return selectedIndex >= 0 ? GetChannel(ids, unsigned(selectedIndex)) : KVChannelId(0);
 }
 
 } // namespace ChannelGroupRules
 
-class channel_group : public KVChannelGroup {
+class channel_group : public KVChannelGroup
+{
 public:
     void KVHOSTCALL Reserved0() override;
     int KVHOSTCALL AddChannel(KVChannelId id) override;

@@ -16,7 +16,7 @@
 #include <QTreeView>
 
 namespace {
-const char *const kPluginLibraries[] = {"libScriptoraPanel.so", "libPagesmithPanel.so"};
+const char *const kPluginLibraries[] = { "libScriptoraPanel.so", "libPagesmithPanel.so" };
 
 // Clicks the navigator item "section" or "section.page" (rows from 0) of the
 // first open window that has a navigator tree, as the user would.
@@ -81,10 +81,9 @@ bool HostApp::start(QString *error)
     m_window->addTargetMenu([this] { connectTarget(); }, [this] { disconnectTarget(); });
     // The folder is a detail of the build: it stays out of the window (and its
     // pictures) and is shown on hovering the status bar.
-    m_window->setStatusText(QString("Model ID %1 - %2 plug-in(s) loaded")
-                                .arg(m_options.modelId)
-                                .arg(m_plugins.size()),
-                            QString("Plug-ins loaded from %1").arg(m_options.plugins));
+    m_window->setStatusText(
+        QString("Model ID %1 - %2 plug-in(s) loaded").arg(m_options.modelId).arg(m_plugins.size()),
+        QString("Plug-ins loaded from %1").arg(m_options.plugins));
     m_window->show();
     m_target->start();
     if (!failures.isEmpty())
@@ -97,8 +96,9 @@ PluginLoader *HostApp::pluginNamed(const QString &name) const
     bool isNumber = false;
     const int position = name.toInt(&isNumber);
     if (isNumber)
-        return position >= 1 && size_t(position) <= m_plugins.size() ? m_plugins[size_t(position - 1)].get()
-                                                                   : nullptr;
+        return position >= 1 && size_t(position) <= m_plugins.size()
+            ? m_plugins[size_t(position - 1)].get()
+            : nullptr;
     for (const auto &plugin : m_plugins) {
         if (QString::fromLocal8Bit(plugin->name.c_str()).compare(name, Qt::CaseInsensitive) == 0)
             return plugin.get();
@@ -155,8 +155,8 @@ QImage HostApp::screenshot() const
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         if (QScreen *screen = m_window->screen()) {
             const QRect area = m_window->geometry();
-            const QPixmap shot =
-                screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            const QPixmap shot
+                = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
             if (!shot.isNull())
                 return shot.toImage();
         }

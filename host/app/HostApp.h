@@ -16,7 +16,8 @@ class SimulatedTarget;
 
 // The simulator: its recording host, main window, simulated target and the
 // loaded plug-ins, started in the host's order.
-class HostApp : public QObject {
+class HostApp : public QObject
+{
     Q_OBJECT
 public:
     explicit HostApp(const HostOptions &options, QObject *parent = nullptr);

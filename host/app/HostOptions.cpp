@@ -12,7 +12,8 @@ namespace {
 // exists.
 QString ExecutableFolder()
 {
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+        .absolutePath();
 }
 
 // The usage line names the program through the application object. The
@@ -37,30 +38,28 @@ bool HostOptions::parse(const QStringList &arguments, QString *error, bool *help
     parser.setApplicationDescription(
         "Tessaro host simulator: loads the plug-ins and shows one menu per plug-in.");
     const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption modelOption("model-id", "The Model ID item the host offers.", "ID",
-                                         modelId);
-    const QCommandLineOption documentsOption(
-        "documents", "The user's documents folder (sets XDG_DOCUMENTS_DIR; default: the bundled "
-                     "demo's).", "DIR");
-    const QCommandLineOption pluginsOption(
-        "plugins", "Folder of libScriptoraPanel.so and libPagesmithPanel.so (default: ../lib).",
+    const QCommandLineOption modelOption(
+        "model-id", "The Model ID item the host offers.", "ID", modelId);
+    const QCommandLineOption documentsOption("documents",
+        "The user's documents folder (sets XDG_DOCUMENTS_DIR; default: the bundled "
+        "demo's).",
         "DIR");
-    const QCommandLineOption screenshotOption(
-        "screenshot", "Headless: after start-up and the --run commands, save the main window "
-                      "as a PNG and quit.",
+    const QCommandLineOption pluginsOption("plugins",
+        "Folder of libScriptoraPanel.so and libPagesmithPanel.so (default: ../lib).", "DIR");
+    const QCommandLineOption screenshotOption("screenshot",
+        "Headless: after start-up and the --run commands, save the main window "
+        "as a PNG and quit.",
         "FILE");
-    const QCommandLineOption runOption(
-        "run",
+    const QCommandLineOption runOption("run",
         "Menu commands to run after start-up, \"menu:index\" separated by commas; menu is a "
         "plug-in's name, its position (1, 2) or \"Target\" with connect/disconnect; "
         "\"Page:S.P\" clicks page P of section S in the panel's navigator. Without --run the "
         "scripting panel is opened (\"Scriptora Plugin:0\").",
         "COMMANDS");
-    const QCommandLineOption settleOption(
-        "settle", "Milliseconds the screenshot run waits before grabbing.", "MS",
-        QString::number(settleMs));
-    parser.addOptions({modelOption, documentsOption, pluginsOption, screenshotOption, runOption,
-                       settleOption});
+    const QCommandLineOption settleOption("settle",
+        "Milliseconds the screenshot run waits before grabbing.", "MS", QString::number(settleMs));
+    parser.addOptions(
+        { modelOption, documentsOption, pluginsOption, screenshotOption, runOption, settleOption });
 
     *helpShown = false;
     if (!parser.parse(arguments)) {
@@ -74,9 +73,8 @@ bool HostOptions::parse(const QStringList &arguments, QString *error, bool *help
     }
     modelId = parser.value(modelOption);
     documents = parser.value(documentsOption);
-    plugins = parser.isSet(pluginsOption)
-                  ? parser.value(pluginsOption)
-                  : QDir(ExecutableFolder() + "/../lib").absolutePath();
+    plugins = parser.isSet(pluginsOption) ? parser.value(pluginsOption)
+                                          : QDir(ExecutableFolder() + "/../lib").absolutePath();
     screenshot = parser.value(screenshotOption);
     for (const QString &list : parser.values(runOption)) {
         for (const QString &command : list.split(',', Qt::SkipEmptyParts))

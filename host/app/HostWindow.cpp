@@ -34,8 +34,8 @@ void HostWindow::addPluginMenu(PluginLoader &plugin)
     }
 }
 
-void HostWindow::addTargetMenu(const std::function<void()> &connectTarget,
-                               const std::function<void()> &disconnectTarget)
+void HostWindow::addTargetMenu(
+    const std::function<void()> &connectTarget, const std::function<void()> &disconnectTarget)
 {
     QMenu *menu = menuBar()->addMenu("Target");
     connect(menu->addAction("Connect"), &QAction::triggered, this, connectTarget);

@@ -18,9 +18,11 @@ void SimulatedTarget::addDefaultChannels(RecordingHost &host)
     host.addChannel("CoolantTemp", 20.0f, "degC");
     host.addChannel("Throttle", 0.0f, "%");
     host.addChannel("BatteryVoltage", 12.6f, "V", 2);
-    host.addTable1D("IdleTarget", {900, 880, 850, 820, 800, 780}, {-20, 0, 20, 40, 60, 80}, "rpm");
-    host.addTable2D("FuelMap", {2.1f, 2.4f, 2.9f, 3.3f, 2.6f, 3.0f, 3.6f, 4.1f, 3.1f, 3.7f, 4.4f, 5.0f},
-                    {1000, 2000, 3000, 4000}, {20, 60, 100}, "ms");
+    host.addTable1D(
+        "IdleTarget", { 900, 880, 850, 820, 800, 780 }, { -20, 0, 20, 40, 60, 80 }, "rpm");
+    host.addTable2D("FuelMap",
+        { 2.1f, 2.4f, 2.9f, 3.3f, 2.6f, 3.0f, 3.6f, 4.1f, 3.1f, 3.7f, 4.4f, 5.0f },
+        { 1000, 2000, 3000, 4000 }, { 20, 60, 100 }, "ms");
     // What the bundled demo's pages show besides the channels above.
     host.addChannel("EngineLoad", 0.0f, "%");
     host.addChannel("Boost", 0.0f, "bar", 2);

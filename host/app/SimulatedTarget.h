@@ -8,7 +8,8 @@ class RecordingHost;
 
 // The connected device: channel values that change on a timer, after which
 // every registered control window is asked to refresh.
-class SimulatedTarget : public QObject {
+class SimulatedTarget : public QObject
+{
     Q_OBJECT
 public:
     explicit SimulatedTarget(RecordingHost &host, QObject *parent = nullptr);

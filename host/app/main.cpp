@@ -17,8 +17,8 @@ namespace {
 // A headless run cannot answer message boxes: they are written to stderr.
 int PrintMessageBox(void *, HWND, const char *text, const char *caption, UINT)
 {
-    std::fprintf(stderr, "kvhost: message box \"%s\": %s\n", caption ? caption : "",
-                 text ? text : "");
+    std::fprintf(
+        stderr, "kvhost: message box \"%s\": %s\n", caption ? caption : "", text ? text : "");
     return IDOK;
 }
 
@@ -33,12 +33,11 @@ void ApplyEnvironmentOptions(int argc, char **argv)
             documents = argv[i + 1];
         else if (argument.startsWith("--documents="))
             documents = argument.mid(int(sizeof("--documents=") - 1));
-        documentsGiven = documentsGiven || argument == "--documents"
-                         || argument.startsWith("--documents=");
+        documentsGiven
+            = documentsGiven || argument == "--documents" || argument.startsWith("--documents=");
         if (!documents.isEmpty()) {
-            const QByteArray absolute = QFileInfo(QString::fromLocal8Bit(documents))
-                                            .absoluteFilePath()
-                                            .toLocal8Bit();
+            const QByteArray absolute
+                = QFileInfo(QString::fromLocal8Bit(documents)).absoluteFilePath().toLocal8Bit();
             setenv("XDG_DOCUMENTS_DIR", absolute.constData(), 1);
         }
         if (argument == "--screenshot" || argument.startsWith("--screenshot="))

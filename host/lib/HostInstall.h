@@ -6,12 +6,12 @@
 // The host's uninstall entry: "DisplayName" "Tessaro" and "InstallLocation" the
 // folder, with a trailing '/', under the uninstall key of the registry view
 // the process reads (the WOW64 one when wow64).
-bool RegisterHostInstall(const std::string &folder, bool wow64 = false,
-                         const std::string &entryName = "Tessaro");
+bool RegisterHostInstall(
+    const std::string &folder, bool wow64 = false, const std::string &entryName = "Tessaro");
 
 // Any uninstall entry, for tests: a value left empty is not written.
 bool WriteUninstallEntry(const std::string &entryName, const std::string &displayName,
-                         const std::string &installLocation, bool wow64 = false);
+    const std::string &installLocation, bool wow64 = false);
 
 extern const char kUninstallKeyPath[];
 extern const char kUninstallKeyPathWow64[];

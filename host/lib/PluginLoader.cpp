@@ -33,8 +33,8 @@ void *PluginLoader::symbol(const char *name) const
     return m_handle ? dlsym(m_handle, name) : nullptr;
 }
 
-bool PluginLoader::startUp(RecordingHost &host, const std::vector<int> &ids,
-                           const std::vector<int> &values)
+bool PluginLoader::startUp(
+    RecordingHost &host, const std::vector<int> &ids, const std::vector<int> &values)
 {
     auto initialize = entry<decltype(InitializeDockablePlugIn)>("InitializeDockablePlugIn");
     if (!initialize)
@@ -51,8 +51,8 @@ bool PluginLoader::startUp(RecordingHost &host, const std::vector<int> &ids,
         getMenu(&text, &menuLength);
         menu = text ? text : "";
     }
-    if (auto finished =
-            entry<decltype(InitializeDockablePlugInFinished)>("InitializeDockablePlugInFinished")) {
+    if (auto finished
+        = entry<decltype(InitializeDockablePlugInFinished)>("InitializeDockablePlugInFinished")) {
         std::vector<int> paired = values;
         paired.resize(ids.size(), 0);
         finished(0, ids.data(), paired.data(), unsigned(ids.size()));
@@ -81,8 +81,8 @@ std::vector<PluginLoader::MenuEntry> PluginLoader::parseMenu(const std::string &
         if (end == std::string::npos)
             break;
         try {
-            entries.push_back({menu.substr(at + 1, close - at - 1),
-                               std::stoi(menu.substr(equals + 1, end - equals - 1))});
+            entries.push_back({ menu.substr(at + 1, close - at - 1),
+                std::stoi(menu.substr(equals + 1, end - equals - 1)) });
         } catch (const std::exception &) {
             // an entry without a number is no command
         }

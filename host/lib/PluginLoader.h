@@ -10,7 +10,8 @@ class RecordingHost;
 
 // One plug-in library loaded the way the host loads it (RTLD_NOW | RTLD_LOCAL),
 // with its entry points looked up by name.
-class PluginLoader {
+class PluginLoader
+{
 public:
     PluginLoader() = default;
     ~PluginLoader();
@@ -25,8 +26,7 @@ public:
     const std::string &path() const { return m_path; }
 
     void *symbol(const char *name) const;
-    template <class F>
-    F *entry(const char *name) const
+    template <class F> F *entry(const char *name) const
     {
         return reinterpret_cast<F *>(symbol(name));
     }
@@ -34,8 +34,8 @@ public:
     // The host's start-up: InitializeDockablePlugIn, GetPlugInName,
     // GetPlugInMenuString, InitializeDockablePlugInFinished(0, ids, values),
     // HostReady, SavableWindows. Entry points the library lacks are skipped.
-    bool startUp(RecordingHost &host, const std::vector<int> &ids = {22},
-                 const std::vector<int> &values = {1});
+    bool startUp(RecordingHost &host, const std::vector<int> &ids = { 22 },
+        const std::vector<int> &values = { 1 });
 
     // What start-up read.
     std::string name;
@@ -45,7 +45,8 @@ public:
     SavableWindowEntry *savableWindows = nullptr;
 
     // The entries of a menu text: "Name"=index; in order.
-    struct MenuEntry {
+    struct MenuEntry
+    {
         std::string text;
         int index;
     };

@@ -58,8 +58,8 @@ int RecordingHost::result(const std::string &operation, int usual)
     return fixed != results.end() ? fixed->second : usual;
 }
 
-void RecordingHost::setItem(const std::string &name, const std::string &value,
-                            const std::string &categoryName)
+void RecordingHost::setItem(
+    const std::string &name, const std::string &value, const std::string &categoryName)
 {
     if (SimItem *known = item(name)) {
         known->value = value;
@@ -73,8 +73,8 @@ void RecordingHost::setItem(const std::string &name, const std::string &value,
 void RecordingHost::removeItem(const std::string &name)
 {
     m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
-                                 [&](const std::unique_ptr<SimItem> &i) { return i->name == name; }),
-                  m_items.end());
+                      [&](const std::unique_ptr<SimItem> &i) { return i->name == name; }),
+        m_items.end());
 }
 
 SimItem *RecordingHost::item(const std::string &name)
@@ -94,8 +94,8 @@ SimItemCategory *RecordingHost::category(const std::string &name)
     return found.get();
 }
 
-SimChannel &RecordingHost::addChannel(const std::string &name, float value,
-                                      const std::string &unit, int decimals)
+SimChannel &RecordingHost::addChannel(
+    const std::string &name, float value, const std::string &unit, int decimals)
 {
     SimChannel *known = channel(name);
     if (!known) {
@@ -112,7 +112,7 @@ SimChannel &RecordingHost::addChannel(const std::string &name, float value,
 }
 
 SimChannel &RecordingHost::addTable1D(const std::string &name, std::vector<float> values,
-                                      std::vector<float> xAxis, const std::string &unit)
+    std::vector<float> xAxis, const std::string &unit)
 {
     SimChannel &table = addChannel(name, values.empty() ? 0.0f : values.front(), unit);
     table.record.kind = kTable1DChannel;
@@ -123,8 +123,7 @@ SimChannel &RecordingHost::addTable1D(const std::string &name, std::vector<float
 }
 
 SimChannel &RecordingHost::addTable2D(const std::string &name, std::vector<float> values,
-                                      std::vector<float> xAxis, std::vector<float> yAxis,
-                                      const std::string &unit)
+    std::vector<float> xAxis, std::vector<float> yAxis, const std::string &unit)
 {
     SimChannel &table = addChannel(name, values.empty() ? 0.0f : values.front(), unit);
     table.record.kind = kTable2DChannel;
@@ -182,7 +181,7 @@ KVString *RecordingHost::newString(const std::string &text)
 bool RecordingHost::ownsString(const KVString *string) const
 {
     return std::any_of(m_strings.begin(), m_strings.end(),
-                       [&](const std::unique_ptr<OwnedString> &s) { return &s->string == string; });
+        [&](const std::unique_ptr<OwnedString> &s) { return &s->string == string; });
 }
 
 void RecordingHost::setString(KVString *string, const std::string &text)
@@ -197,8 +196,8 @@ void RecordingHost::setString(KVString *string, const std::string &text)
 
 SimItem *RecordingHost::createItem(const std::string &name)
 {
-    m_createdItems.push_back(std::make_unique<SimItem>(*this, name, std::string(),
-                                                       category("No-op channel")));
+    m_createdItems.push_back(
+        std::make_unique<SimItem>(*this, name, std::string(), category("No-op channel")));
     return m_createdItems.back().get();
 }
 

@@ -31,7 +31,8 @@
 #include <string>
 #include <vector>
 
-class RecordingHost {
+class RecordingHost
+{
 public:
     RecordingHost();
     ~RecordingHost();
@@ -60,29 +61,31 @@ public:
     int result(const std::string &operation, int usual);
 
     // ---- knobs
-    int version = 3;                    // KVItemServer::GetVersion
-    bool refuseChannelManager = false;  // GetChannelManager answers 1 (still writing the pointer)
-    HWND mainWindow = nullptr;          // KVHost::GetMainWindow
-    bool placeAddedWindows = true;      // AddWindow moves the window over mainWindow
-    int addWindowResult = 1;            // KVWindowManager::AddWindow (non-zero: a token)
+    int version = 3; // KVItemServer::GetVersion
+    bool refuseChannelManager = false; // GetChannelManager answers 1 (still writing the pointer)
+    HWND mainWindow = nullptr; // KVHost::GetMainWindow
+    bool placeAddedWindows = true; // AddWindow moves the window over mainWindow
+    int addWindowResult = 1; // KVWindowManager::AddWindow (non-zero: a token)
     std::function<int(MSG *)> filterPolicy; // KVHost::FilterMessage; unset answers 0
 
     // ---- the simulated target
     // Items in the order they were added; setItem replaces the value of a known name.
     void setItem(const std::string &name, const std::string &value,
-                 const std::string &category = std::string());
+        const std::string &category = std::string());
     void removeItem(const std::string &name);
-    void setModelId(const std::string &modelId) { setItem("Model_ID", modelId, "Model identifier"); }
+    void setModelId(const std::string &modelId)
+    {
+        setItem("Model_ID", modelId, "Model identifier");
+    }
     SimItem *item(const std::string &name);
     const std::vector<std::unique_ptr<SimItem>> &items() const { return m_items; }
 
-    SimChannel &addChannel(const std::string &name, float value, const std::string &unit = {},
-                           int decimals = 1);
+    SimChannel &addChannel(
+        const std::string &name, float value, const std::string &unit = {}, int decimals = 1);
     SimChannel &addTable1D(const std::string &name, std::vector<float> values,
-                           std::vector<float> xAxis, const std::string &unit = {});
+        std::vector<float> xAxis, const std::string &unit = {});
     SimChannel &addTable2D(const std::string &name, std::vector<float> values,
-                           std::vector<float> xAxis, std::vector<float> yAxis,
-                           const std::string &unit = {});
+        std::vector<float> xAxis, std::vector<float> yAxis, const std::string &unit = {});
     SimChannel *channel(const std::string &name);
     SimChannel *channelOf(const KVChannelRecord *record);
     SimChannel *channelOfFormat(const void *formatBlock);
@@ -94,11 +97,11 @@ public:
     std::vector<std::pair<std::string, int>> shortcuts;
     std::vector<KVControlWindow *> controlWindows;
     std::vector<KVLayoutManager *> layoutManagers;
-    std::map<int, KVWindow *> addedWindows;     // by token
+    std::map<int, KVWindow *> addedWindows; // by token
     // The window argument of each BeginMoveSize, MoveSize, EndMoveSize and
     // RemoveWindow call, with the operation's name, in call order.
     std::vector<std::pair<std::string, KVWindow *>> windowArguments;
-    std::vector<std::string> subscribedNames;   // names of every SubscribeChannels
+    std::vector<std::string> subscribedNames; // names of every SubscribeChannels
     int nameListsCreated = 0;
     int nameListsFreed = 0;
     int itemListsHandedOut = 0;
@@ -118,8 +121,9 @@ public:
     int nextToken() { return ++m_lastToken; }
 
 private:
-    struct OwnedString {
-        KVString string{};
+    struct OwnedString
+    {
+        KVString string {};
         std::string text;
     };
 
@@ -128,7 +132,7 @@ private:
     SimItemServer m_itemServer;
     SimChannelManager m_channelManager;
     SimItemLists m_itemLists;
-    KVHostFunctions m_functions{};
+    KVHostFunctions m_functions {};
     std::vector<std::unique_ptr<SimItem>> m_items;
     std::vector<std::unique_ptr<SimItem>> m_createdItems;
     std::map<std::string, std::unique_ptr<SimItemCategory>> m_categories;

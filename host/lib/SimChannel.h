@@ -9,11 +9,12 @@
 // One channel of the simulated target with the record the host hands out. The
 // record's pointers designate the vectors below; call sync() after changing
 // their sizes.
-struct SimChannel {
+struct SimChannel
+{
     std::string name;
     std::string unit;
     int decimals = 1;
-    KVChannelRecord record{};
+    KVChannelRecord record {};
     float current = 0.0f;
     std::vector<float> values;
     std::vector<float> xAxis;

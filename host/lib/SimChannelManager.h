@@ -7,9 +7,13 @@
 class RecordingHost;
 
 // The optional channel manager: turns created items into single-value channels.
-class SimChannelManager : public KVChannelManager {
+class SimChannelManager : public KVChannelManager
+{
 public:
-    explicit SimChannelManager(RecordingHost &owner) : m_owner(owner) {}
+    explicit SimChannelManager(RecordingHost &owner)
+        : m_owner(owner)
+    {
+    }
 
     SIM_PLACEHOLDER(KVChannelManager, 0)
     SIM_PLACEHOLDER(KVChannelManager, 1)

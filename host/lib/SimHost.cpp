@@ -63,7 +63,8 @@ int SimHost::RegisterShortcut(const char *text, int value)
 int SimHost::FilterMessage(MSG *message)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "KVHost::FilterMessage(0x%x)", message ? message->message : 0u);
+    std::snprintf(
+        text, sizeof text, "KVHost::FilterMessage(0x%x)", message ? message->message : 0u);
     m_owner.record(text);
     const int answer = m_owner.filterPolicy ? m_owner.filterPolicy(message) : 0;
     // A key the plug-in sent again is never claimed: claiming it would have
@@ -84,7 +85,8 @@ int SimHost::GetSetting(const char *name, KVString **out)
     const std::string key = name ? name : "";
     m_owner.record("KVHost::GetSetting(" + key + ")");
     auto found = m_owner.settings.find(key);
-    const int result = m_owner.result("KVHost::GetSetting", found != m_owner.settings.end() ? 0 : 1);
+    const int result
+        = m_owner.result("KVHost::GetSetting", found != m_owner.settings.end() ? 0 : 1);
     if (result != 0 || !out || found == m_owner.settings.end())
         return result;
     if (*out && m_owner.ownsString(*out))
@@ -98,7 +100,7 @@ int SimHost::CommitTableChannel(KVChannelRecord *record, int select)
 {
     SimChannel *channel = m_owner.channelOf(record);
     m_owner.record("KVHost::CommitTableChannel(" + (channel ? channel->name : std::string("?"))
-                   + ", " + std::to_string(select) + ")");
+        + ", " + std::to_string(select) + ")");
     return m_owner.result("KVHost::CommitTableChannel", channel ? 0 : 5);
 }
 
@@ -106,7 +108,7 @@ int SimHost::WriteChannel(KVChannelRecord *record, float value, int flags)
 {
     SimChannel *channel = m_owner.channelOf(record);
     m_owner.record("KVHost::WriteChannel(" + (channel ? channel->name : std::string("?")) + ", "
-                   + Number(value) + ", " + std::to_string(flags) + ")");
+        + Number(value) + ", " + std::to_string(flags) + ")");
     const int result = m_owner.result("KVHost::WriteChannel", channel ? 0 : 5);
     if (result != 5 && channel)
         channel->current = value;

@@ -7,9 +7,13 @@
 class RecordingHost;
 
 // The host application object.
-class SimHost : public KVHost {
+class SimHost : public KVHost
+{
 public:
-    explicit SimHost(RecordingHost &owner) : m_owner(owner) {}
+    explicit SimHost(RecordingHost &owner)
+        : m_owner(owner)
+    {
+    }
 
     SIM_PLACEHOLDER(KVHost, 0)
     SIM_PLACEHOLDER(KVHost, 1)
@@ -51,8 +55,7 @@ public:
     SIM_PLACEHOLDER(KVHost, 37)
     SIM_PLACEHOLDER(KVHost, 38)
     KVChannelRecord *KVHOSTCALL FindChannel(const char *name) override;
-    int KVHOSTCALL AllocateChannelInfo(const char *name, KVChannelRecord **out,
-                                       int flags) override;
+    int KVHOSTCALL AllocateChannelInfo(const char *name, KVChannelRecord **out, int flags) override;
     SIM_PLACEHOLDER(KVHost, 41)
     SIM_PLACEHOLDER(KVHost, 42)
     SIM_PLACEHOLDER(KVHost, 43)

@@ -6,10 +6,11 @@
 
 namespace {
 
-struct SimNameList {
-    KVNameList list{};
-    char *names[1] = {nullptr};
-    char buffer[kSimNameBufferSize] = {0};
+struct SimNameList
+{
+    KVNameList list {};
+    char *names[1] = { nullptr };
+    char buffer[kSimNameBufferSize] = { 0 };
 };
 
 void Record(const std::string &call)
@@ -32,7 +33,7 @@ void KVHOSTCALL Reserved()
 int KVHOSTCALL CopyString(char *to, const char *from, int count)
 {
     Record(std::string("KVHostFunctions::CopyString(") + (from ? from : "") + ", "
-           + std::to_string(count) + ")");
+        + std::to_string(count) + ")");
     const int result = Result("KVHostFunctions::CopyString", 0);
     if (result != 0 || !to || !from)
         return result;
@@ -46,8 +47,7 @@ int KVHOSTCALL CopyString(char *to, const char *from, int count)
 
 int KVHOSTCALL CreateNameList(int a, int b, KVNameList **out)
 {
-    Record("KVHostFunctions::CreateNameList(" + std::to_string(a) + ", " + std::to_string(b)
-           + ")");
+    Record("KVHostFunctions::CreateNameList(" + std::to_string(a) + ", " + std::to_string(b) + ")");
     const int result = Result("KVHostFunctions::CreateNameList", 0);
     if (result != 0 || !out)
         return result;

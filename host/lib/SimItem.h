@@ -10,11 +10,16 @@ class RecordingHost;
 class SimItemCategory;
 
 // An item of the target: a name, a value text and a category.
-class SimItem : public KVItem {
+class SimItem : public KVItem
+{
 public:
-    SimItem(RecordingHost &owner, std::string name, std::string value,
-            SimItemCategory *category)
-        : m_owner(owner), name(std::move(name)), value(std::move(value)), category(category) {}
+    SimItem(RecordingHost &owner, std::string name, std::string value, SimItemCategory *category)
+        : m_owner(owner)
+        , name(std::move(name))
+        , value(std::move(value))
+        , category(category)
+    {
+    }
 
     SIM_PLACEHOLDER(KVItem, 0)
     int KVHOSTCALL Release() override;

@@ -8,10 +8,14 @@
 
 class RecordingHost;
 
-class SimItemCategory : public KVItemCategory {
+class SimItemCategory : public KVItemCategory
+{
 public:
     SimItemCategory(RecordingHost &owner, std::string name)
-        : m_owner(owner), name(std::move(name)) {}
+        : m_owner(owner)
+        , name(std::move(name))
+    {
+    }
 
     SIM_PLACEHOLDER(KVItemCategory, 0)
     SIM_PLACEHOLDER(KVItemCategory, 1)

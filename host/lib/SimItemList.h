@@ -10,10 +10,15 @@ class RecordingHost;
 class SimItem;
 
 // A list of items handed out by GetItemList; Release gives it back.
-class SimItemList : public KVItemList {
+class SimItemList : public KVItemList
+{
 public:
     SimItemList(RecordingHost &owner, int kind, std::vector<SimItem *> items)
-        : m_owner(owner), m_kind(kind), m_items(std::move(items)) {}
+        : m_owner(owner)
+        , m_kind(kind)
+        , m_items(std::move(items))
+    {
+    }
 
     SIM_PLACEHOLDER(KVItemList, 0)
     int KVHOSTCALL Release() override;

@@ -7,9 +7,13 @@
 class RecordingHost;
 
 // The item server's lists object: makes the items behind no-op channels.
-class SimItemLists : public KVItemLists {
+class SimItemLists : public KVItemLists
+{
 public:
-    explicit SimItemLists(RecordingHost &owner) : m_owner(owner) {}
+    explicit SimItemLists(RecordingHost &owner)
+        : m_owner(owner)
+    {
+    }
 
     SIM_PLACEHOLDER(KVItemLists, 0)
     SIM_PLACEHOLDER(KVItemLists, 1)

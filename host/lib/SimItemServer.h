@@ -7,9 +7,13 @@
 class RecordingHost;
 
 // The host's item server: items by name, lists of items, the channel manager.
-class SimItemServer : public KVItemServer {
+class SimItemServer : public KVItemServer
+{
 public:
-    explicit SimItemServer(RecordingHost &owner) : m_owner(owner) {}
+    explicit SimItemServer(RecordingHost &owner)
+        : m_owner(owner)
+    {
+    }
 
     int KVHOSTCALL GetVersion() override;
     SIM_PLACEHOLDER(KVItemServer, 1)

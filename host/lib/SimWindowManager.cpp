@@ -120,9 +120,9 @@ void SimWindowManager::placeOverMainWindow(KVWindow *window)
     if (!window || !m_owner.mainWindow)
         return;
     HWND hwnd = window->GetHwnd();
-    RECT main{};
+    RECT main {};
     if (!hwnd || !GetWindowRect(m_owner.mainWindow, &main))
         return;
     SetWindowPos(hwnd, nullptr, main.left + kPlacementX, main.top + kPlacementY, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -8,9 +8,13 @@ class RecordingHost;
 
 // The host's window manager: keeps the registered faces and places added
 // windows over the main window.
-class SimWindowManager : public KVWindowManager {
+class SimWindowManager : public KVWindowManager
+{
 public:
-    explicit SimWindowManager(RecordingHost &owner) : m_owner(owner) {}
+    explicit SimWindowManager(RecordingHost &owner)
+        : m_owner(owner)
+    {
+    }
 
     SIM_PLACEHOLDER(KVWindowManager, 0)
     SIM_PLACEHOLDER(KVWindowManager, 1)

@@ -54,10 +54,10 @@ void QWinWidget::show()
 void QWinWidget::center()
 {
     QWidget *host = KvWidgetFromHwnd(parentWindow());
-    const QRect area = host ? host->rect()
-                            : (QGuiApplication::primaryScreen()
-                                   ? QGuiApplication::primaryScreen()->availableGeometry()
-                                   : QRect());
+    const QRect area = host
+        ? host->rect()
+        : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                            : QRect());
     move(area.center() - rect().center());
 }
 

@@ -9,7 +9,8 @@
 
 class CWnd;
 
-class QWinWidget : public QWidget {
+class QWinWidget : public QWidget
+{
     Q_OBJECT
 public:
     explicit QWinWidget(HWND hParentWnd, QObject *parent = nullptr, Qt::WindowFlags f = {});

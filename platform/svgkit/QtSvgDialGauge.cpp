@@ -102,11 +102,11 @@ QRectF QtSvgDialGauge::faceRect() const
     return QRectF(topLeft, size);
 }
 
-void QtSvgDialGauge::paintNeedle(QPainter *painter, QtSvgPixmapCache &picture,
-                                 const QRectF &face, const QPointF &offset)
+void QtSvgDialGauge::paintNeedle(
+    QPainter *painter, QtSvgPixmapCache &picture, const QRectF &face, const QPointF &offset)
 {
-    const QPointF pivot(face.left() + origin.x() * face.width(),
-                        face.top() + origin.y() * face.height());
+    const QPointF pivot(
+        face.left() + origin.x() * face.width(), face.top() + origin.y() * face.height());
     painter->save();
     painter->translate(pivot + offset);
     painter->rotate(needleAngle());
@@ -124,8 +124,8 @@ QPixmap QtSvgDialGauge::facePixmap(qreal ratio)
         return QPixmap();
     if (fixedFace.size() == pixels && fixedFace.devicePixelRatio() == ratio)
         return fixedFace;
-    const QString key = background.key()
-            + QStringLiteral("/face@%1x%2@%3").arg(width()).arg(height()).arg(ratio);
+    const QString key
+        = background.key() + QStringLiteral("/face@%1x%2@%3").arg(width()).arg(height()).arg(ratio);
     if (!QPixmapCache::find(key, &fixedFace)) {
         fixedFace = QPixmap(pixels);
         fixedFace.setDevicePixelRatio(ratio);

@@ -60,8 +60,8 @@ private:
     void keepValueInRange();
     QRectF faceRect() const;
     QPixmap facePixmap(qreal ratio);
-    void paintNeedle(QPainter *painter, QtSvgPixmapCache &picture, const QRectF &face,
-                     const QPointF &offset);
+    void paintNeedle(
+        QPainter *painter, QtSvgPixmapCache &picture, const QRectF &face, const QPointF &offset);
 
     QString skinName;
     QtSvgPixmapCache background;

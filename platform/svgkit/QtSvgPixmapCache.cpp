@@ -89,8 +89,8 @@ QPixmap QtSvgPixmapCache::pixmap(const QSize &size)
         return QPixmap();
     if (cached.size() == size)
         return cached;
-    const QString sizeKey =
-            picture->key + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+    const QString sizeKey
+        = picture->key + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
     if (!QPixmapCache::find(sizeKey, &cached)) {
         cached = QPixmap(size);
         cached.fill(Qt::transparent);

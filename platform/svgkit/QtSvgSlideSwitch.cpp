@@ -63,8 +63,8 @@ void QtSvgSlideSwitch::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF whole(rect());
-    QtSvgPixmapCache &track =
-            underMouse() && backgroundHover.isValid() ? backgroundHover : background;
+    QtSvgPixmapCache &track
+        = underMouse() && backgroundHover.isValid() ? backgroundHover : background;
     track.render(&painter, whole);
     QtSvgPixmapCache &knob = knobPosition() >= 0.5 ? knobOn : knobOff;
     knob.render(&painter, knobRect());

@@ -7,13 +7,14 @@
 #include <string>
 
 // The built plug-ins, loaded once per process as the host loads them.
-struct PluginUnderTest {
+struct PluginUnderTest
+{
     const char *library;
     const char *moduleName;
 };
 
-inline const PluginUnderTest kScriptora{"libScriptoraPanel.so", "ScriptoraPanel"};
-inline const PluginUnderTest kPagesmith{"libPagesmithPanel.so", "PagesmithPanel"};
+inline const PluginUnderTest kScriptora { "libScriptoraPanel.so", "ScriptoraPanel" };
+inline const PluginUnderTest kPagesmith { "libPagesmithPanel.so", "PagesmithPanel" };
 
 inline PluginLoader &LoadedPlugin(const PluginUnderTest &plugin)
 {

@@ -21,7 +21,8 @@ HWND s_panelOwner = nullptr;
 
 // The frame the controls see: the recorded script calls, the owner set by
 // the test and the host pointers the test assigns.
-class TestControlFrame final : public ControlFrame {
+class TestControlFrame final : public ControlFrame
+{
 public:
     TestControlFrame() { RegisterControlFrame(this); }
 
@@ -52,8 +53,8 @@ void SetPanelOwnerWindow(HWND owner)
 }
 
 XmlControlRecord MakeRecord(const QByteArray &type,
-                            std::initializer_list<std::pair<const char *, const char *>> attrs,
-                            int x, int y, int width, int height)
+    std::initializer_list<std::pair<const char *, const char *>> attrs, int x, int y, int width,
+    int height)
 {
     XmlControlRecord record;
     record.x = x;

@@ -14,7 +14,8 @@
 #include "XmlRecords.h"
 #include "windows.h"
 
-struct ScriptCall {
+struct ScriptCall
+{
     QByteArray module;
     QByteArray function;
     bool operator==(const ScriptCall &other) const
@@ -38,7 +39,7 @@ void SetPanelOwnerWindow(HWND owner);
 extern QByteArray g_layoutFolder;
 
 XmlControlRecord MakeRecord(const QByteArray &type,
-                            std::initializer_list<std::pair<const char *, const char *>> attrs,
-                            int x = 10, int y = 20, int width = 120, int height = 40);
+    std::initializer_list<std::pair<const char *, const char *>> attrs, int x = 10, int y = 20,
+    int width = 120, int height = 40);
 
 #endif // CONTROLS_TEST_SUPPORT_H

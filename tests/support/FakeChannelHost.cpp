@@ -54,9 +54,8 @@ KVItemServer *FakeHostObject::GetItemServer(int)
 
 int FakeHostObject::AllocateChannelInfo(const char *name, KVChannelRecord **out, int flags)
 {
-    host->calls.append(QStringLiteral("AllocateChannelInfo(%1,%2)")
-                           .arg(QString::fromUtf8(name))
-                           .arg(flags));
+    host->calls.append(
+        QStringLiteral("AllocateChannelInfo(%1,%2)").arg(QString::fromUtf8(name)).arg(flags));
     const int result = host->allocateResult.value(QByteArray(name), 0);
     if (result == 0)
         *out = host->RecordFor(QByteArray(name));

@@ -14,12 +14,17 @@
 
 class FakeChannelHost;
 
-#define FAKE_SLOT(n) void Placeholder##n() override { }
+#define FAKE_SLOT(n)                                                                               \
+    void Placeholder##n() override { }
 
 class FakeItem : public KVItem
 {
 public:
-    FakeItem(FakeChannelHost *host, const QByteArray &name) : host(host), name(name) { }
+    FakeItem(FakeChannelHost *host, const QByteArray &name)
+        : host(host)
+        , name(name)
+    {
+    }
     FAKE_SLOT(0)
     FAKE_SLOT(3)
     int Release() override;
@@ -33,7 +38,10 @@ public:
 class FakeLists : public KVItemLists
 {
 public:
-    explicit FakeLists(FakeChannelHost *host) : host(host) { }
+    explicit FakeLists(FakeChannelHost *host)
+        : host(host)
+    {
+    }
     FAKE_SLOT(0)
     FAKE_SLOT(1)
     int32_t CreateItem(int flags, const char *name, KVItem **out) override;
@@ -44,7 +52,10 @@ public:
 class FakeChannelManager : public KVChannelManager
 {
 public:
-    explicit FakeChannelManager(FakeChannelHost *host) : host(host) { }
+    explicit FakeChannelManager(FakeChannelHost *host)
+        : host(host)
+    {
+    }
     FAKE_SLOT(0)
     FAKE_SLOT(1)
     FAKE_SLOT(3)
@@ -60,7 +71,10 @@ public:
 class FakeItemServer : public KVItemServer
 {
 public:
-    explicit FakeItemServer(FakeChannelHost *host) : host(host) { }
+    explicit FakeItemServer(FakeChannelHost *host)
+        : host(host)
+    {
+    }
     int GetVersion() override { return 3; }
     FAKE_SLOT(1)
     FAKE_SLOT(2)
@@ -88,7 +102,10 @@ public:
 class FakeHostObject : public KVHost
 {
 public:
-    explicit FakeHostObject(FakeChannelHost *host) : host(host) { }
+    explicit FakeHostObject(FakeChannelHost *host)
+        : host(host)
+    {
+    }
     FAKE_SLOT(0)
     FAKE_SLOT(1)
     KVItemServer *GetItemServer(int) override;

@@ -24,7 +24,11 @@ QByteArray GetModelId()
 class TextRecorder::Engine : public QPaintEngine
 {
 public:
-    explicit Engine(TextRecorder *owner) : QPaintEngine(AllFeatures), owner(owner) { }
+    explicit Engine(TextRecorder *owner)
+        : QPaintEngine(AllFeatures)
+        , owner(owner)
+    {
+    }
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState &state) override
@@ -54,7 +58,9 @@ private:
 };
 
 TextRecorder::TextRecorder(int width, int height)
-    : engine(new Engine(this)), w(width), h(height)
+    : engine(new Engine(this))
+    , w(width)
+    , h(height)
 {
 }
 
@@ -97,7 +103,7 @@ QPoint PointAt(QPointF centre, double radius, double degrees)
 {
     const double a = qDegreesToRadians(degrees);
     return QPoint(int(std::floor(centre.x() + radius * std::cos(a))),
-                  int(std::floor(centre.y() - radius * std::sin(a))));
+        int(std::floor(centre.y() - radius * std::sin(a))));
 }
 
 ::testing::AssertionResult PixelNear(const QImage &image, QPoint p, QColor expected, int tolerance)
@@ -106,13 +112,13 @@ QPoint PointAt(QPointF centre, double radius, double degrees)
         return ::testing::AssertionFailure() << "(" << p.x() << "," << p.y() << ") is outside";
     const QColor got = image.pixelColor(p);
     const bool near = qAbs(got.red() - expected.red()) <= tolerance
-            && qAbs(got.green() - expected.green()) <= tolerance
-            && qAbs(got.blue() - expected.blue()) <= tolerance;
+        && qAbs(got.green() - expected.green()) <= tolerance
+        && qAbs(got.blue() - expected.blue()) <= tolerance;
     if (near)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-            << "pixel (" << p.x() << "," << p.y() << ") is " << got.name().toStdString()
-            << ", expected " << expected.name().toStdString();
+        << "pixel (" << p.x() << "," << p.y() << ") is " << got.name().toStdString()
+        << ", expected " << expected.name().toStdString();
 }
 
 void SaveShot(const QImage &image, const QString &name)

@@ -20,9 +20,10 @@ class QWidget;
 // What GetModelId() answers.
 void SetTestModelId(const QByteArray &modelId);
 
-struct DrawnText {
+struct DrawnText
+{
     QString text;
-    QPointF at;  // the text's origin in device pixels
+    QPointF at; // the text's origin in device pixels
     QFont font;
 };
 
@@ -49,8 +50,8 @@ private:
 // o'clock) around a centre, in widget pixels.
 QPoint PointAt(QPointF centre, double radius, double degrees);
 // Whether the pixel at p is within tolerance of the colour, per channel.
-::testing::AssertionResult PixelNear(const QImage &image, QPoint p, QColor expected,
-                                     int tolerance = 12);
+::testing::AssertionResult PixelNear(
+    const QImage &image, QPoint p, QColor expected, int tolerance = 12);
 // Saves a rendered image under the shots folder ($KV_SHOTS_DIR), if one is set.
 void SaveShot(const QImage &image, const QString &name);
 

@@ -38,13 +38,13 @@ QList<QByteArray> MessageBoxRecorder::texts() const
     return result;
 }
 
-int MessageBoxRecorder::Record(void *context, HWND owner, const char *text, const char *caption,
-                               UINT type)
+int MessageBoxRecorder::Record(
+    void *context, HWND owner, const char *text, const char *caption, UINT type)
 {
     auto *self = static_cast<MessageBoxRecorder *>(context);
     const QCoreApplication *application = QCoreApplication::instance();
     self->shown.append({ owner, QByteArray(text ? text : ""), QByteArray(caption ? caption : ""),
-                         type, application && QThread::currentThread() == application->thread() });
+        type, application && QThread::currentThread() == application->thread() });
     if (self->answers.empty())
         return IDOK;
     const int answer = self->answers.front();

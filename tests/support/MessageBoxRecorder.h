@@ -10,7 +10,8 @@
 
 #include "windows.h"
 
-struct RecordedBox {
+struct RecordedBox
+{
     HWND owner;
     QByteArray text;
     QByteArray caption;
@@ -19,7 +20,8 @@ struct RecordedBox {
     bool onGuiThread;
 };
 
-class MessageBoxRecorder {
+class MessageBoxRecorder
+{
 public:
     // Records from construction on, or only from Start() when recording is
     // false; until Stop() or destruction.

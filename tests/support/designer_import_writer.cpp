@@ -24,7 +24,8 @@ QByteArray Attr(const QByteArray &name, const QByteArray &value)
 QByteArray Control(int index)
 {
     static const char *const types[] = { "text", "editbox", "slider", "dial", "cargauge", "lcd" };
-    static const char *const sizes[] = { "150 35", "150 35", "150 35", "50 50", "150 150", "64 64" };
+    static const char *const sizes[]
+        = { "150 35", "150 35", "150 35", "50 50", "150 150", "64 64" };
     static const char *const channels[]
         = { "Engine speed", "Vehicle speed", "Coolant temperature" };
     const int kind = index % 6;
@@ -44,11 +45,13 @@ QByteArray Control(int index)
     case 3:
         if (kind == 2)
             attrs += Attr("style", "horizontal");
-        attrs += Attr("range", "0 " + QByteArray::number(100 + index) + " " + QByteArray::number(1 + index % 5));
+        attrs += Attr("range",
+            "0 " + QByteArray::number(100 + index) + " " + QByteArray::number(1 + index % 5));
         attrs += Attr(index % 2 ? "write_channel" : "read_channel", channel);
         break;
     case 4:
-        attrs += Attr("range", "0 " + QByteArray::number(200 + index) + " 1 10 " + QByteArray::number(150 + index));
+        attrs += Attr("range",
+            "0 " + QByteArray::number(200 + index) + " 1 10 " + QByteArray::number(150 + index));
         attrs += Attr("read_channel", channel);
         break;
     default:
@@ -73,10 +76,11 @@ QString WriteManyControlsExport(const QString &folder, const QByteArray &modelId
         "        <page name=\"Page 0\">\n"
         "            <attr name=\"orientation\" value=\"portrait\"/>\n"
         "            <attr name=\"filename\" value=\""
-            + pageName + "\"/>\n"
-                         "        </page>\n"
-                         "    </section>\n"
-                         "</plugin>\n");
+            + pageName
+            + "\"/>\n"
+              "        </page>\n"
+              "    </section>\n"
+              "</plugin>\n");
     QByteArray page = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<page>\n";
     for (int i = 0; i < controls; ++i)
         page += Control(i);

@@ -39,8 +39,8 @@ QByteArray PageFile(const LayoutPage &page)
 
 } // namespace
 
-QString WriteLayout(const QString &folder, const QByteArray &modelId,
-                    const QList<LayoutSection> &sections)
+QString WriteLayout(
+    const QString &folder, const QByteArray &modelId, const QList<LayoutSection> &sections)
 {
     QDir().mkpath(folder);
     QByteArray main;
@@ -72,29 +72,28 @@ QString WriteLayout(const QString &folder, const QByteArray &modelId,
     return path;
 }
 
-QList<LayoutSection> GeneratedLayout(int sectionCount, int pagesPerSection, int controlsPerPage,
-                                     bool bound)
+QList<LayoutSection> GeneratedLayout(
+    int sectionCount, int pagesPerSection, int controlsPerPage, bool bound)
 {
-    static const char *const types[] = {
-        "text",    "button",      "combobox", "checkbox",    "groupbox",    "slider",
-        "spinbox", "dial",        "switch",   "lcd",         "editbox",     "gauge",
-        "progressbar", "table",   "richeditbox", "radiobutton", "cargauge", "qmlcargauge"};
+    static const char *const types[] = { "text", "button", "combobox", "checkbox", "groupbox",
+        "slider", "spinbox", "dial", "switch", "lcd", "editbox", "gauge", "progressbar", "table",
+        "richeditbox", "radiobutton", "cargauge", "qmlcargauge" };
     const int typeCount = int(sizeof(types) / sizeof(types[0]));
     QList<LayoutSection> sections;
     int channel = 0;
     for (int s = 0; s < sectionCount; ++s) {
-        LayoutSection section{"Section " + QByteArray::number(s), {}};
+        LayoutSection section { "Section " + QByteArray::number(s), {} };
         for (int p = 0; p < pagesPerSection; ++p) {
-            LayoutPage page{"Page " + QByteArray::number(s) + "." + QByteArray::number(p), {}};
+            LayoutPage page { "Page " + QByteArray::number(s) + "." + QByteArray::number(p), {} };
             for (int c = 0; c < controlsPerPage; ++c) {
                 LayoutControl control;
                 control.type = types[c % typeCount];
-                control.rect = QByteArray::number((c % 10) * 60) + " " +
-                               QByteArray::number((c / 10) * 40) + " 56 36";
-                control.attrs.append({"id", "c" + QByteArray::number(c)});
-                control.attrs.append({"caption", "Control " + QByteArray::number(c)});
+                control.rect = QByteArray::number((c % 10) * 60) + " "
+                    + QByteArray::number((c / 10) * 40) + " 56 36";
+                control.attrs.append({ "id", "c" + QByteArray::number(c) });
+                control.attrs.append({ "caption", "Control " + QByteArray::number(c) });
                 if (bound)
-                    control.attrs.append({"read_channel", "ch" + QByteArray::number(channel++)});
+                    control.attrs.append({ "read_channel", "ch" + QByteArray::number(channel++) });
                 page.controls.append(control);
             }
             section.pages.append(page);

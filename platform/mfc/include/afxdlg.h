@@ -10,7 +10,8 @@ class CWnd;
 
 // ---------------------------------------------------------------- run-time classes
 
-struct CRuntimeClass {
+struct CRuntimeClass
+{
     const char *m_lpszClassName;
     const CRuntimeClass *m_pBaseClass;
     BOOL IsDerivedFrom(const CRuntimeClass *base) const;
@@ -18,99 +19,138 @@ struct CRuntimeClass {
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)                                                         \
-public:                                                                                     \
-    static const CRuntimeClass class##class_name;                                           \
+#define DECLARE_DYNAMIC(class_name)                                                                \
+public:                                                                                            \
+    static const CRuntimeClass class##class_name;                                                  \
     const CRuntimeClass *GetRuntimeClass() const override;
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                      \
-    const CRuntimeClass class_name::class##class_name = {#class_name,                       \
-                                                         RUNTIME_CLASS(base_class_name)};   \
-    const CRuntimeClass *class_name::GetRuntimeClass() const                                \
-    {                                                                                       \
-        return RUNTIME_CLASS(class_name);                                                   \
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                             \
+    const CRuntimeClass class_name::class##class_name                                              \
+        = { #class_name, RUNTIME_CLASS(base_class_name) };                                         \
+    const CRuntimeClass *class_name::GetRuntimeClass() const                                       \
+    {                                                                                              \
+        return RUNTIME_CLASS(class_name);                                                          \
     }
 
 // ---------------------------------------------------------------- message maps
 
 typedef LRESULT (*AFX_MSG_THUNK)(CWnd *wnd, WPARAM wParam, LPARAM lParam);
 
-struct AFX_MSGMAP_ENTRY {
+struct AFX_MSGMAP_ENTRY
+{
     UINT nMessage;
     UINT nCode; // WM_COMMAND: notification code
-    UINT nID;   // WM_COMMAND: control or command id
+    UINT nID; // WM_COMMAND: control or command id
     AFX_MSG_THUNK thunk;
 };
 
-struct AFX_MSGMAP {
+struct AFX_MSGMAP
+{
     const AFX_MSGMAP *(*pfnGetBaseMap)();
     const AFX_MSGMAP_ENTRY *lpEntries;
 };
 
-#define DECLARE_MESSAGE_MAP()                                                               \
-protected:                                                                                  \
-    static const AFX_MSGMAP *GetThisMessageMap();                                           \
+#define DECLARE_MESSAGE_MAP()                                                                      \
+protected:                                                                                         \
+    static const AFX_MSGMAP *GetThisMessageMap();                                                  \
     const AFX_MSGMAP *GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                              \
-    const AFX_MSGMAP *theClass::GetMessageMap() const { return GetThisMessageMap(); }       \
-    const AFX_MSGMAP *theClass::GetThisMessageMap()                                         \
-    {                                                                                       \
-        using ThisClass [[maybe_unused]] = theClass;                                        \
-        using TheBaseClass = baseClass;                                                     \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
+    const AFX_MSGMAP *theClass::GetMessageMap() const                                              \
+    {                                                                                              \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
+    const AFX_MSGMAP *theClass::GetThisMessageMap()                                                \
+    {                                                                                              \
+        using ThisClass [[maybe_unused]] = theClass;                                               \
+        using TheBaseClass = baseClass;                                                            \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
-#define END_MESSAGE_MAP()                                                                   \
-            {0, 0, 0, nullptr}};                                                            \
-        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap,             \
-                                              &_messageEntries[0]};                         \
-        return &messageMap;                                                                 \
+#define END_MESSAGE_MAP()                                                                          \
+    {                                                                                              \
+        0, 0, 0, nullptr                                                                           \
+    }                                                                                              \
+    }                                                                                              \
+    ;                                                                                              \
+    static const AFX_MSGMAP messageMap                                                             \
+        = { &TheBaseClass::GetThisMessageMap, &_messageEntries[0] };                               \
+    return &messageMap;                                                                            \
     }
 
-#define AFX_THUNK(body)                                                                     \
-    [](CWnd *afxWnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                             \
-        (void)wParam;                                                                       \
-        (void)lParam;                                                                       \
-        ThisClass *self = static_cast<ThisClass *>(afxWnd);                                 \
-        body;                                                                               \
+#define AFX_THUNK(body)                                                                            \
+    [](CWnd *afxWnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                    \
+        (void)wParam;                                                                              \
+        (void)lParam;                                                                              \
+        ThisClass *self = static_cast<ThisClass *>(afxWnd);                                        \
+        body;                                                                                      \
     }
 
 // void OnSize(UINT nType, int cx, int cy)
-#define ON_WM_SIZE()                                                                        \
-    {WM_SIZE, 0, 0,                                                                         \
-     AFX_THUNK(self->OnSize(UINT(wParam), int(LOWORD(lParam)), int(HIWORD(lParam)));        \
-               return 0)},
+#define ON_WM_SIZE()                                                                               \
+    {                                                                                              \
+        WM_SIZE, 0, 0,                                                                             \
+            AFX_THUNK(self->OnSize(UINT(wParam), int(LOWORD(lParam)), int(HIWORD(lParam)));        \
+                      return 0)                                                                    \
+    }                                                                                              \
+    ,
 // void OnMoving(UINT fwSide, LPRECT pRect)
-#define ON_WM_MOVING()                                                                      \
-    {WM_MOVING, 0, 0,                                                                       \
-     AFX_THUNK(self->OnMoving(UINT(wParam), reinterpret_cast<LPRECT>(lParam)); return TRUE)},
+#define ON_WM_MOVING()                                                                             \
+    {                                                                                              \
+        WM_MOVING, 0, 0,                                                                           \
+            AFX_THUNK(self->OnMoving(UINT(wParam), reinterpret_cast<LPRECT>(lParam)); return TRUE) \
+    }                                                                                              \
+    ,
 // void OnSizing(UINT fwSide, LPRECT pRect)
-#define ON_WM_SIZING()                                                                      \
-    {WM_SIZING, 0, 0,                                                                       \
-     AFX_THUNK(self->OnSizing(UINT(wParam), reinterpret_cast<LPRECT>(lParam)); return TRUE)},
+#define ON_WM_SIZING()                                                                             \
+    {                                                                                              \
+        WM_SIZING, 0, 0,                                                                           \
+            AFX_THUNK(self->OnSizing(UINT(wParam), reinterpret_cast<LPRECT>(lParam)); return TRUE) \
+    }                                                                                              \
+    ,
 // void OnEnterSizeMove() / void OnExitSizeMove()
-#define ON_WM_ENTERSIZEMOVE()                                                               \
-    {WM_ENTERSIZEMOVE, 0, 0, AFX_THUNK(self->OnEnterSizeMove(); return 0)},
-#define ON_WM_EXITSIZEMOVE()                                                                \
-    {WM_EXITSIZEMOVE, 0, 0, AFX_THUNK(self->OnExitSizeMove(); return 0)},
+#define ON_WM_ENTERSIZEMOVE()                                                                      \
+    {                                                                                              \
+        WM_ENTERSIZEMOVE, 0, 0, AFX_THUNK(self->OnEnterSizeMove(); return 0)                       \
+    }                                                                                              \
+    ,
+#define ON_WM_EXITSIZEMOVE()                                                                       \
+    {                                                                                              \
+        WM_EXITSIZEMOVE, 0, 0, AFX_THUNK(self->OnExitSizeMove(); return 0)                         \
+    }                                                                                              \
+    ,
 // void OnClose()
-#define ON_WM_CLOSE() {WM_CLOSE, 0, 0, AFX_THUNK(self->OnClose(); return 0)},
+#define ON_WM_CLOSE()                                                                              \
+    {                                                                                              \
+        WM_CLOSE, 0, 0, AFX_THUNK(self->OnClose(); return 0)                                       \
+    }                                                                                              \
+    ,
 // void OnDestroy()
-#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, AFX_THUNK(self->OnDestroy(); return 0)},
+#define ON_WM_DESTROY()                                                                            \
+    {                                                                                              \
+        WM_DESTROY, 0, 0, AFX_THUNK(self->OnDestroy(); return 0)                                   \
+    }                                                                                              \
+    ,
 // LRESULT memberFxn(WPARAM, LPARAM)
-#define ON_MESSAGE(message, memberFxn)                                                      \
-    {UINT(message), 0, 0, AFX_THUNK(return self->memberFxn(wParam, lParam))},
+#define ON_MESSAGE(message, memberFxn)                                                             \
+    { UINT(message), 0, 0, AFX_THUNK(return self->memberFxn(wParam, lParam)) },
 // void memberFxn()
-#define ON_COMMAND(id, memberFxn)                                                           \
-    {WM_COMMAND, 0, UINT(id), AFX_THUNK(self->memberFxn(); return 0)},
+#define ON_COMMAND(id, memberFxn)                                                                  \
+    {                                                                                              \
+        WM_COMMAND, 0, UINT(id), AFX_THUNK(self->memberFxn(); return 0)                            \
+    }                                                                                              \
+    ,
 #define BN_CLICKED 0
-#define ON_BN_CLICKED(id, memberFxn)                                                        \
-    {WM_COMMAND, BN_CLICKED, UINT(id), AFX_THUNK(self->memberFxn(); return 0)},
+#define ON_BN_CLICKED(id, memberFxn)                                                               \
+    {                                                                                              \
+        WM_COMMAND, BN_CLICKED, UINT(id), AFX_THUNK(self->memberFxn(); return 0)                   \
+    }                                                                                              \
+    ,
 
 // ---------------------------------------------------------------- dialog templates
 
 // One control of a dialog template. Positions and sizes in dialog units.
-struct AFX_DLGITEM {
+struct AFX_DLGITEM
+{
     const char *windowClass; // "BUTTON" or "STATIC"
     const char *text;
     int id;
@@ -123,7 +163,8 @@ struct AFX_DLGITEM {
 };
 
 // A dialog template as the resource compiler lays it out, held as data.
-struct AFX_DLGTEMPLATE {
+struct AFX_DLGTEMPLATE
+{
     UINT id;
     BOOL extended; // the extended template form
     DWORD style;
@@ -141,7 +182,8 @@ struct AFX_DLGTEMPLATE {
 
 // A library's dialog template resource: defining one at namespace scope makes
 // the template known to that library's module state.
-class AFX_DLGRESOURCE {
+class AFX_DLGRESOURCE
+{
 public:
     explicit AFX_DLGRESOURCE(const AFX_DLGTEMPLATE &dialogTemplate);
 };
@@ -156,7 +198,8 @@ int AfxDialogUnitsToPixelsY(int y);
 
 // ---------------------------------------------------------------- CObject, CCmdTarget, CWnd
 
-class CObject {
+class CObject
+{
 public:
     static const CRuntimeClass classCObject;
     virtual const CRuntimeClass *GetRuntimeClass() const;
@@ -164,7 +207,8 @@ public:
     BOOL IsKindOf(const CRuntimeClass *runtimeClass) const;
 };
 
-class CCmdTarget : public CObject {
+class CCmdTarget : public CObject
+{
     DECLARE_DYNAMIC(CCmdTarget)
 public:
     virtual const AFX_MSGMAP *GetMessageMap() const;
@@ -173,7 +217,8 @@ protected:
     static const AFX_MSGMAP *GetThisMessageMap();
 };
 
-class CWnd : public CCmdTarget {
+class CWnd : public CCmdTarget
+{
     DECLARE_DYNAMIC(CWnd)
 public:
     CWnd();
@@ -257,7 +302,8 @@ private:
 
 // ---------------------------------------------------------------- CDialog
 
-class CDialog : public CWnd {
+class CDialog : public CWnd
+{
     DECLARE_DYNAMIC(CDialog)
 public:
     CDialog();

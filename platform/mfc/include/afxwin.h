@@ -13,7 +13,8 @@
 
 class CWinApp;
 
-struct AFX_MODULE_STATE {
+struct AFX_MODULE_STATE
+{
     const char *name;
     CWinApp *currentApp;
     HINSTANCE instance;
@@ -26,13 +27,17 @@ AFX_MODULE_STATE *AfxGetModuleState();
 CWinApp *AfxGetApp();
 HINSTANCE AfxGetInstanceHandle();
 
-#define KV_DEFINE_MODULE_STATE(moduleName)                                                  \
-    static AFX_MODULE_STATE kv_staticModuleState = {                                        \
-        moduleName, nullptr, reinterpret_cast<HINSTANCE>(&kv_staticModuleState)};          \
-    AFX_MODULE_STATE *AfxGetStaticModuleState() { return &kv_staticModuleState; }
+#define KV_DEFINE_MODULE_STATE(moduleName)                                                         \
+    static AFX_MODULE_STATE kv_staticModuleState                                                   \
+        = { moduleName, nullptr, reinterpret_cast<HINSTANCE>(&kv_staticModuleState) };             \
+    AFX_MODULE_STATE *AfxGetStaticModuleState()                                                    \
+    {                                                                                              \
+        return &kv_staticModuleState;                                                              \
+    }
 
 // Makes a module state current for the life of the guard.
-class AFX_MAINTAIN_STATE2 {
+class AFX_MAINTAIN_STATE2
+{
 public:
     explicit AFX_MAINTAIN_STATE2(AFX_MODULE_STATE *state);
     ~AFX_MAINTAIN_STATE2();
@@ -46,7 +51,8 @@ private:
 
 #define AFX_MANAGE_STATE(p) AFX_MAINTAIN_STATE2 _ctlState(p)
 
-class CWinApp {
+class CWinApp
+{
 public:
     // Becomes the application of this library's module state.
     explicit CWinApp(const char *appName = nullptr);
@@ -60,7 +66,8 @@ public:
 
 // Runs the application's InitInstance when the library is loaded and its
 // ExitInstance when it is unloaded; define one right after the application.
-class AfxAppLifetime {
+class AfxAppLifetime
+{
 public:
     explicit AfxAppLifetime(CWinApp &app);
     ~AfxAppLifetime();

@@ -41,7 +41,8 @@ void PruneTemporaryMap()
     }
 }
 
-struct TemplateEntry {
+struct TemplateEntry
+{
     const AFX_DLGTEMPLATE *dialogTemplate;
     AFX_MODULE_STATE *module;
 };
@@ -102,8 +103,8 @@ QWidget *MakeControl(const AFX_DLGITEM &item, QWidget *parent)
     }
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    label->setAlignment((item.style & SS_CENTER) ? Qt::AlignHCenter | Qt::AlignTop
-                                                 : Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(
+        (item.style & SS_CENTER) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -113,7 +114,7 @@ QWidget *MakeControl(const AFX_DLGITEM &item, QWidget *parent)
 
 AFX_DLGRESOURCE::AFX_DLGRESOURCE(const AFX_DLGTEMPLATE &dialogTemplate)
 {
-    Templates().push_back(TemplateEntry{&dialogTemplate, AfxGetStaticModuleState()});
+    Templates().push_back(TemplateEntry { &dialogTemplate, AfxGetStaticModuleState() });
 }
 
 const AFX_DLGTEMPLATE *AfxFindDialogTemplate(UINT id)
@@ -144,7 +145,7 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass *base) const
     return FALSE;
 }
 
-const CRuntimeClass CObject::classCObject = {"CObject", nullptr};
+const CRuntimeClass CObject::classCObject = { "CObject", nullptr };
 
 const CRuntimeClass *CObject::GetRuntimeClass() const
 {
@@ -169,8 +170,8 @@ const AFX_MSGMAP *CCmdTarget::GetMessageMap() const
 
 const AFX_MSGMAP *CCmdTarget::GetThisMessageMap()
 {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, nullptr}};
-    static const AFX_MSGMAP map = {nullptr, &entries[0]};
+    static const AFX_MSGMAP_ENTRY entries[] = { { 0, 0, 0, nullptr } };
+    static const AFX_MSGMAP map = { nullptr, &entries[0] };
     return &map;
 }
 
@@ -181,7 +182,7 @@ END_MESSAGE_MAP()
 
 CWnd::CWnd()
     : m_hWnd(nullptr)
-    , m_currentMsg{}
+    , m_currentMsg {}
 {
 }
 
@@ -269,10 +270,10 @@ void CWnd::CenterWindow(CWnd *pAlternateOwner)
     if (!m_hWnd)
         return;
     HWND center = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetParent(m_hWnd);
-    RECT self{};
+    RECT self {};
     ::GetWindowRect(m_hWnd, &self);
     QRect area;
-    RECT owner{};
+    RECT owner {};
     if (center && ::IsWindowVisible(center) && ::GetWindowRect(center, &owner)) {
         area = QRect(QPoint(owner.left, owner.top), QPoint(owner.right - 1, owner.bottom - 1));
     } else if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -309,13 +310,13 @@ void CWnd::MoveWindow(const RECT *lpRect, BOOL bRepaint)
 {
     if (lpRect)
         MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left,
-                   lpRect->bottom - lpRect->top, bRepaint);
+            lpRect->bottom - lpRect->top, bRepaint);
 }
 
 BOOL CWnd::SetWindowPos(const CWnd *pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
 {
-    return ::SetWindowPos(m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : nullptr, x, y, cx,
-                          cy, nFlags);
+    return ::SetWindowPos(
+        m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : nullptr, x, y, cx, cy, nFlags);
 }
 
 void CWnd::GetWindowRect(LPRECT lpRect) const
@@ -439,7 +440,7 @@ LRESULT CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const MSG previous = m_currentMsg;
-    m_currentMsg = MSG{m_hWnd, message, wParam, lParam, 0, POINT{0, 0}};
+    m_currentMsg = MSG { m_hWnd, message, wParam, lParam, 0, POINT { 0, 0 } };
     LRESULT result = 0;
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam))
@@ -516,9 +517,7 @@ void CWnd::OnSizing(UINT fwSide, LPRECT pRect)
     Default();
 }
 
-void CWnd::PostNcDestroy()
-{
-}
+void CWnd::PostNcDestroy() { }
 
 void CWnd::OnNcDestroyed()
 {
@@ -529,8 +528,8 @@ void CWnd::OnNcDestroyed()
 // ---------------------------------------------------------------- CDialog
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, OnOK)
-    ON_COMMAND(IDCANCEL, OnCancel)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CDialog::CDialog()
@@ -619,7 +618,7 @@ void CDialog::CreateControls(const AFX_DLGTEMPLATE &t)
         QWidget *control = MakeControl(item, dialog);
         control->setFont(font);
         control->setGeometry(AfxDialogUnitsToPixelsX(item.x), AfxDialogUnitsToPixelsY(item.y),
-                             AfxDialogUnitsToPixelsX(item.cx), AfxDialogUnitsToPixelsY(item.cy));
+            AfxDialogUnitsToPixelsX(item.cx), AfxDialogUnitsToPixelsY(item.cy));
         control->setVisible(item.style & WS_VISIBLE);
         control->setEnabled(!(item.style & WS_DISABLED));
         // The first control of a template is on top, as with the system's dialogs.

@@ -24,14 +24,15 @@ enum KvWindowFlag : unsigned {
     KV_WINDOW_WANTS_KEYS = 0x8,
 };
 
-struct KvWindowParams {
+struct KvWindowParams
+{
     HWND parent = nullptr;
-    WNDPROC proc = nullptr;   // null: DefWindowProcA
+    WNDPROC proc = nullptr; // null: DefWindowProcA
     void *userData = nullptr;
     unsigned flags = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
-    int id = 0;               // control id of a child window
+    int id = 0; // control id of a child window
 };
 
 // Makes a window handle for widget; null when widget is null or already has one.

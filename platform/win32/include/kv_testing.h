@@ -11,8 +11,8 @@ extern "C" {
 // Replaces the message box: the handler sees every MessageBoxA call (on the
 // thread that shows it) and its result is the box's answer. Null restores the
 // real box.
-typedef int (*KvMessageBoxHandler)(void *context, HWND owner, const char *text,
-                                   const char *caption, UINT type);
+typedef int (*KvMessageBoxHandler)(
+    void *context, HWND owner, const char *text, const char *caption, UINT type);
 WINUSERAPI void KvSetMessageBoxHandler(KvMessageBoxHandler handler, void *context);
 
 // ---------------------------------------------------------------- registry

@@ -68,19 +68,22 @@ typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #endif
 #define MAX_PATH 260
 
-typedef struct tagPOINT {
+typedef struct tagPOINT
+{
     LONG x;
     LONG y;
 } POINT;
 
-typedef struct tagRECT {
+typedef struct tagRECT
+{
     LONG left;
     LONG top;
     LONG right;
     LONG bottom;
 } RECT, *LPRECT;
 
-typedef struct tagMSG {
+typedef struct tagMSG
+{
     HWND hwnd;
     UINT message;
     WPARAM wParam;
@@ -89,7 +92,8 @@ typedef struct tagMSG {
     POINT pt;
 } MSG, *LPMSG;
 
-typedef struct _FILETIME {
+typedef struct _FILETIME
+{
     DWORD dwLowDateTime;
     DWORD dwHighDateTime;
 } FILETIME, *PFILETIME;
@@ -151,18 +155,17 @@ WINUSERAPI int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uTyp
 #define REG_SZ 1
 #define REG_DWORD 4
 
-WINUSERAPI LONG RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired,
-                              PHKEY phkResult);
+WINUSERAPI LONG RegOpenKeyExA(
+    HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired, PHKEY phkResult);
 WINUSERAPI LONG RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPSTR lpClass,
-                                DWORD dwOptions, REGSAM samDesired, void *lpSecurityAttributes,
-                                PHKEY phkResult, LPDWORD lpdwDisposition);
+    DWORD dwOptions, REGSAM samDesired, void *lpSecurityAttributes, PHKEY phkResult,
+    LPDWORD lpdwDisposition);
 WINUSERAPI LONG RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName,
-                              LPDWORD lpReserved, LPSTR lpClass, LPDWORD lpcchClass,
-                              PFILETIME lpftLastWriteTime);
-WINUSERAPI LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved,
-                                 LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData);
-WINUSERAPI LONG RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD dwType,
-                               const BYTE *lpData, DWORD cbData);
+    LPDWORD lpReserved, LPSTR lpClass, LPDWORD lpcchClass, PFILETIME lpftLastWriteTime);
+WINUSERAPI LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
+    LPBYTE lpData, LPDWORD lpcbData);
+WINUSERAPI LONG RegSetValueExA(
+    HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD dwType, const BYTE *lpData, DWORD cbData);
 WINUSERAPI LONG RegDeleteTreeA(HKEY hKey, LPCSTR lpSubKey);
 WINUSERAPI LONG RegCloseKey(HKEY hKey);
 
@@ -242,8 +245,8 @@ WINUSERAPI BOOL InvalidateRect(HWND hWnd, const RECT *lpRect, BOOL bErase);
 WINUSERAPI BOOL ShowWindow(HWND hWnd, int nCmdShow);
 WINUSERAPI HWND SetFocus(HWND hWnd);
 WINUSERAPI HWND GetFocus(void);
-WINUSERAPI BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
-                             UINT uFlags);
+WINUSERAPI BOOL SetWindowPos(
+    HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
 WINUSERAPI BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint);
 WINUSERAPI BOOL DestroyWindow(HWND hWnd);
 WINUSERAPI BOOL EnableWindow(HWND hWnd, BOOL bEnable);
@@ -313,7 +316,9 @@ WINUSERAPI LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong);
 
 #define LOWORD(l) ((WORD)(((ULONG_PTR)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((ULONG_PTR)(l)) >> 16) & 0xffff))
-#define MAKELONG(a, b) ((LONG)(((WORD)(((ULONG_PTR)(a)) & 0xffff)) | ((DWORD)((WORD)(((ULONG_PTR)(b)) & 0xffff))) << 16))
+#define MAKELONG(a, b)                                                                             \
+    ((LONG)(((WORD)(((ULONG_PTR)(a)) & 0xffff))                                                    \
+        | ((DWORD)((WORD)(((ULONG_PTR)(b)) & 0xffff))) << 16))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 
@@ -324,7 +329,8 @@ WINUSERAPI LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong);
 #define KEYEVENTF_EXTENDEDKEY 0x0001
 #define KEYEVENTF_KEYUP 0x0002
 
-typedef struct tagKEYBDINPUT {
+typedef struct tagKEYBDINPUT
+{
     WORD wVk;
     WORD wScan;
     DWORD dwFlags;
@@ -332,7 +338,8 @@ typedef struct tagKEYBDINPUT {
     ULONG_PTR dwExtraInfo;
 } KEYBDINPUT;
 
-typedef struct tagMOUSEINPUT {
+typedef struct tagMOUSEINPUT
+{
     LONG dx;
     LONG dy;
     DWORD mouseData;
@@ -341,7 +348,8 @@ typedef struct tagMOUSEINPUT {
     ULONG_PTR dwExtraInfo;
 } MOUSEINPUT;
 
-typedef struct tagINPUT {
+typedef struct tagINPUT
+{
     DWORD type;
     union {
         MOUSEINPUT mi;

@@ -8,23 +8,25 @@
 namespace kvwin {
 namespace {
 
-struct Hook {
+struct Hook
+{
     HHOOK handle = nullptr;
     int id = 0;
     HOOKPROC proc = nullptr;
     DWORD thread = 0; // 0: every thread
-    std::atomic<bool> removed{false};
+    std::atomic<bool> removed { false };
 };
 
 using HookPtr = std::shared_ptr<Hook>;
 
 std::mutex g_hookMutex;
 std::vector<HookPtr> g_hooks; // newest first: the newest hook is called first
-std::atomic<uintptr_t> g_nextHook{0x10};
+std::atomic<uintptr_t> g_nextHook { 0x10 };
 
 // One frame per hook chain being run on this thread; CallNextHookEx goes on
 // from the frame's position.
-struct ChainFrame {
+struct ChainFrame
+{
     std::vector<HookPtr> chain;
     size_t position = 0;
 };

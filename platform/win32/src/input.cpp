@@ -13,30 +13,63 @@
 namespace kvwin {
 namespace {
 
-struct KeyPair {
+struct KeyPair
+{
     int qtKey;
     WORD vk;
 };
 
 // Keys whose virtual-key code is not their Latin letter or digit.
 const KeyPair kKeys[] = {
-    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},          {Qt::Key_Backtab, VK_TAB},
-    {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN},     {Qt::Key_Shift, VK_SHIFT},
-    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},         {Qt::Key_Escape, VK_ESCAPE},
-    {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR},     {Qt::Key_PageDown, VK_NEXT},
-    {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},        {Qt::Key_Left, VK_LEFT},
-    {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},      {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE},    {Qt::Key_Pause, 0x13},
-    {Qt::Key_CapsLock, 0x14},      {Qt::Key_Meta, 0x5B},           {Qt::Key_Menu, 0x5D},
-    {Qt::Key_Print, 0x2C},         {Qt::Key_NumLock, 0x90},        {Qt::Key_ScrollLock, 0x91},
-    {Qt::Key_Semicolon, 0xBA},     {Qt::Key_Colon, 0xBA},          {Qt::Key_Equal, 0xBB},
-    {Qt::Key_Plus, 0xBB},          {Qt::Key_Comma, 0xBC},          {Qt::Key_Less, 0xBC},
-    {Qt::Key_Minus, 0xBD},         {Qt::Key_Underscore, 0xBD},     {Qt::Key_Period, 0xBE},
-    {Qt::Key_Greater, 0xBE},       {Qt::Key_Slash, 0xBF},          {Qt::Key_Question, 0xBF},
-    {Qt::Key_QuoteLeft, 0xC0},     {Qt::Key_AsciiTilde, 0xC0},     {Qt::Key_BracketLeft, 0xDB},
-    {Qt::Key_BraceLeft, 0xDB},     {Qt::Key_Backslash, 0xDC},      {Qt::Key_Bar, 0xDC},
-    {Qt::Key_BracketRight, 0xDD},  {Qt::Key_BraceRight, 0xDD},     {Qt::Key_Apostrophe, 0xDE},
-    {Qt::Key_QuoteDbl, 0xDE},
+    { Qt::Key_Backspace, VK_BACK },
+    { Qt::Key_Tab, VK_TAB },
+    { Qt::Key_Backtab, VK_TAB },
+    { Qt::Key_Return, VK_RETURN },
+    { Qt::Key_Enter, VK_RETURN },
+    { Qt::Key_Shift, VK_SHIFT },
+    { Qt::Key_Control, VK_CONTROL },
+    { Qt::Key_Alt, VK_MENU },
+    { Qt::Key_Escape, VK_ESCAPE },
+    { Qt::Key_Space, VK_SPACE },
+    { Qt::Key_PageUp, VK_PRIOR },
+    { Qt::Key_PageDown, VK_NEXT },
+    { Qt::Key_End, VK_END },
+    { Qt::Key_Home, VK_HOME },
+    { Qt::Key_Left, VK_LEFT },
+    { Qt::Key_Up, VK_UP },
+    { Qt::Key_Right, VK_RIGHT },
+    { Qt::Key_Down, VK_DOWN },
+    { Qt::Key_Insert, VK_INSERT },
+    { Qt::Key_Delete, VK_DELETE },
+    { Qt::Key_Pause, 0x13 },
+    { Qt::Key_CapsLock, 0x14 },
+    { Qt::Key_Meta, 0x5B },
+    { Qt::Key_Menu, 0x5D },
+    { Qt::Key_Print, 0x2C },
+    { Qt::Key_NumLock, 0x90 },
+    { Qt::Key_ScrollLock, 0x91 },
+    { Qt::Key_Semicolon, 0xBA },
+    { Qt::Key_Colon, 0xBA },
+    { Qt::Key_Equal, 0xBB },
+    { Qt::Key_Plus, 0xBB },
+    { Qt::Key_Comma, 0xBC },
+    { Qt::Key_Less, 0xBC },
+    { Qt::Key_Minus, 0xBD },
+    { Qt::Key_Underscore, 0xBD },
+    { Qt::Key_Period, 0xBE },
+    { Qt::Key_Greater, 0xBE },
+    { Qt::Key_Slash, 0xBF },
+    { Qt::Key_Question, 0xBF },
+    { Qt::Key_QuoteLeft, 0xC0 },
+    { Qt::Key_AsciiTilde, 0xC0 },
+    { Qt::Key_BracketLeft, 0xDB },
+    { Qt::Key_BraceLeft, 0xDB },
+    { Qt::Key_Backslash, 0xDC },
+    { Qt::Key_Bar, 0xDC },
+    { Qt::Key_BracketRight, 0xDD },
+    { Qt::Key_BraceRight, 0xDD },
+    { Qt::Key_Apostrophe, 0xDE },
+    { Qt::Key_QuoteDbl, 0xDE },
 };
 
 int QtKeyFromVirtualKey(WORD vk)
@@ -112,7 +145,7 @@ void DeliverKey(WORD vk, bool up)
     if (!target)
         return;
     QKeyEvent event(up ? QEvent::KeyRelease : QEvent::KeyPress, qtKey, modifiers, 0, vk, 0,
-                    TextOfKey(qtKey, modifiers));
+        TextOfKey(qtKey, modifiers));
     g_injecting = true;
     QApplication::sendEvent(target, &event);
     g_injecting = false;
@@ -121,7 +154,8 @@ void DeliverKey(WORD vk, bool up)
 // Turns the key events of the layer's widgets into key messages and hands
 // them to the hooks, as if each were taken off the thread's queue; Qt then
 // delivers the event as usual.
-class KeyTranslator : public QObject {
+class KeyTranslator : public QObject
+{
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
@@ -177,7 +211,7 @@ private:
         msg.lParam = LPARAM(DWORD(flags));
         msg.time = DWORD(QDateTime::currentMSecsSinceEpoch());
         const QPoint cursor = QCursor::pos();
-        msg.pt = POINT{cursor.x(), cursor.y()};
+        msg.pt = POINT { cursor.x(), cursor.y() };
         if (g_injecting)
             SetInjectedMessage(&msg);
         RunGetMessageHooks(&msg, PM_REMOVE);
@@ -239,7 +273,8 @@ extern "C" UINT SendInput(UINT cInputs, LPINPUT pInputs, int cbSize)
         const WORD vk = input.ki.wVk;
         const bool up = input.ki.dwFlags & KEYEVENTF_KEYUP;
         InstallKeyTranslation();
-        QMetaObject::invokeMethod(app, [vk, up] { DeliverKey(vk, up); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [vk, up] { DeliverKey(vk, up); }, Qt::QueuedConnection);
         ++inserted;
     }
     return inserted;

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::atomic<int> g_wow64Mode{KV_WOW64_NO};
+std::atomic<int> g_wow64Mode { KV_WOW64_NO };
 
 // Stands for the system module that holds the process functions.
 char g_kernel32Module;
@@ -36,8 +36,7 @@ BOOL IsWow64Process(HANDLE process, BOOL *wow64)
     return TRUE;
 }
 
-template <class F>
-FARPROC AsProc(F *function)
+template <class F> FARPROC AsProc(F *function)
 {
     // Through the generic function type, which any function pointer may pass.
     return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function));

@@ -37,7 +37,7 @@ int ShowRealBox(HWND owner, const char *text, const char *caption, UINT type)
     if (!QApplication::instance())
         return IDOK;
     QMessageBox box(IconOf(type), QString::fromLocal8Bit(caption ? caption : ""),
-                    QString::fromLocal8Bit(text ? text : ""));
+        QString::fromLocal8Bit(text ? text : ""));
     switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
@@ -94,7 +94,8 @@ extern "C" int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uTyp
     QCoreApplication *app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread()) {
         int result = IDOK;
-        QMetaObject::invokeMethod(app, [&] { result = show(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [&] { result = show(); }, Qt::BlockingQueuedConnection);
         return result;
     }
     return show();

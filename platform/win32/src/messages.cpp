@@ -10,7 +10,8 @@
 namespace kvwin {
 namespace {
 
-struct QueuedMessage {
+struct QueuedMessage
+{
     MSG msg;
     DWORD thread;
 };
@@ -77,15 +78,18 @@ void SchedulePump()
             return;
         g_pumpScheduled = true;
     }
-    QMetaObject::invokeMethod(app, [] {
-        {
-            std::lock_guard<std::mutex> lock(g_queueMutex);
-            g_pumpScheduled = false;
-        }
-        PumpThreadQueue();
-        if (QueuedFor(GetCurrentThreadId()) > 0)
-            SchedulePump();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            {
+                std::lock_guard<std::mutex> lock(g_queueMutex);
+                g_pumpScheduled = false;
+            }
+            PumpThreadQueue();
+            if (QueuedFor(GetCurrentThreadId()) > 0)
+                SchedulePump();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -117,7 +121,7 @@ BOOL PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
         thread = record->thread;
     }
     QueuedMessage queued;
-    queued.msg = MSG{hWnd, Msg, wParam, lParam, 0, POINT{0, 0}};
+    queued.msg = MSG { hWnd, Msg, wParam, lParam, 0, POINT { 0, 0 } };
     queued.thread = thread;
     {
         std::lock_guard<std::mutex> lock(g_queueMutex);
@@ -133,10 +137,12 @@ LRESULT SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     if (!record)
         return 0;
     QCoreApplication *app = QCoreApplication::instance();
-    if (app && record->thread != GetCurrentThreadId() && QThread::currentThread() != app->thread()) {
+    if (app && record->thread != GetCurrentThreadId()
+        && QThread::currentThread() != app->thread()) {
         LRESULT result = 0;
-        QMetaObject::invokeMethod(app, [&] { result = CallWindow(record, Msg, wParam, lParam); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [&] { result = CallWindow(record, Msg, wParam, lParam); },
+            Qt::BlockingQueuedConnection);
         return result;
     }
     return CallWindow(record, Msg, wParam, lParam);

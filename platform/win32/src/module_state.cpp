@@ -4,7 +4,7 @@
 
 namespace {
 thread_local void *t_current = nullptr;
-std::atomic<KvModuleStateObserver> g_observer{nullptr};
+std::atomic<KvModuleStateObserver> g_observer { nullptr };
 
 void Notify(const char *moduleName, int entering)
 {

@@ -21,47 +21,54 @@ constexpr DWORD kOpenedExistingKey = 2;
 std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+        [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
-struct NoCase {
+struct NoCase
+{
     bool operator()(const std::string &a, const std::string &b) const
     {
         return Lower(a) < Lower(b);
     }
 };
 
-struct Value {
+struct Value
+{
     DWORD type = REG_NONE;
     std::vector<BYTE> data;
 };
 
-struct Key {
+struct Key
+{
     std::string name;
     std::map<std::string, std::unique_ptr<Key>, NoCase> subkeys;
     std::map<std::string, Value, NoCase> values;
 };
 
 // A key is named by its root and the lower-case names below it.
-struct KeyPath {
+struct KeyPath
+{
     ULONG_PTR root = 0;
     std::vector<std::string> parts;
 };
 
-struct OpenKey {
+struct OpenKey
+{
     KeyPath path;
     REGSAM rights = 0;
 };
 
-struct EnumFault {
+struct EnumFault
+{
     bool anyKey;
     std::string path;
     DWORD index;
     LONG error;
 };
 
-struct Hive {
+struct Hive
+{
     std::mutex mutex;
     std::map<ULONG_PTR, Key> roots;
     std::map<ULONG_PTR, OpenKey> open;
@@ -146,7 +153,7 @@ HKEY NewHandle(Hive &hive, const KeyPath &path, REGSAM rights)
 {
     const ULONG_PTR handle = hive.nextHandle;
     hive.nextHandle += 4;
-    hive.open[handle] = OpenKey{path, rights};
+    hive.open[handle] = OpenKey { path, rights };
     return reinterpret_cast<HKEY>(handle);
 }
 
@@ -191,8 +198,8 @@ void CopyCut(const std::string &text, LPSTR buffer, DWORD size)
 
 } // namespace
 
-extern "C" LONG RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired,
-                              PHKEY phkResult)
+extern "C" LONG RegOpenKeyExA(
+    HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired, PHKEY phkResult)
 {
     (void)ulOptions;
     if (!phkResult)
@@ -211,8 +218,8 @@ extern "C" LONG RegOpenKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSA
 }
 
 extern "C" LONG RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPSTR lpClass,
-                                DWORD dwOptions, REGSAM samDesired, void *lpSecurityAttributes,
-                                PHKEY phkResult, LPDWORD lpdwDisposition)
+    DWORD dwOptions, REGSAM samDesired, void *lpSecurityAttributes, PHKEY phkResult,
+    LPDWORD lpdwDisposition)
 {
     (void)Reserved;
     (void)lpClass;
@@ -245,8 +252,7 @@ extern "C" LONG RegCreateKeyExA(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPST
 }
 
 extern "C" LONG RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName,
-                              LPDWORD lpReserved, LPSTR lpClass, LPDWORD lpcchClass,
-                              PFILETIME lpftLastWriteTime)
+    LPDWORD lpReserved, LPSTR lpClass, LPDWORD lpcchClass, PFILETIME lpftLastWriteTime)
 {
     (void)lpReserved;
     if (!lpName || !lpcchName)
@@ -272,7 +278,7 @@ extern "C" LONG RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lp
         *lpcchClass = 0;
     }
     if (lpftLastWriteTime)
-        *lpftLastWriteTime = FILETIME{0, 0};
+        *lpftLastWriteTime = FILETIME { 0, 0 };
     if (name.size() + 1 > *lpcchName) {
         CopyCut(name, lpName, *lpcchName);
         return ERROR_MORE_DATA;
@@ -282,8 +288,8 @@ extern "C" LONG RegEnumKeyExA(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lp
     return ERROR_SUCCESS;
 }
 
-extern "C" LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved,
-                                 LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData)
+extern "C" LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
+    LPBYTE lpData, LPDWORD lpcbData)
 {
     (void)lpReserved;
     if (lpData && !lpcbData)
@@ -323,8 +329,8 @@ extern "C" LONG RegQueryValueExA(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserv
     return ERROR_SUCCESS;
 }
 
-extern "C" LONG RegSetValueExA(HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD dwType,
-                               const BYTE *lpData, DWORD cbData)
+extern "C" LONG RegSetValueExA(
+    HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD dwType, const BYTE *lpData, DWORD cbData)
 {
     (void)Reserved;
     if (!lpData && cbData > 0)
@@ -404,8 +410,8 @@ extern "C" void KvRegistryFailEnum(const char *path, DWORD index, LONG error)
 {
     Hive &hive = TheHive();
     std::lock_guard<std::mutex> lock(hive.mutex);
-    hive.enumFaults.push_back(
-        EnumFault{path == nullptr, path ? JoinLower(SplitPath(path)) : std::string(), index, error});
+    hive.enumFaults.push_back(EnumFault {
+        path == nullptr, path ? JoinLower(SplitPath(path)) : std::string(), index, error });
 }
 
 extern "C" void KvRegistryClearFaults(void)

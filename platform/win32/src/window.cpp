@@ -16,9 +16,9 @@ namespace kvwin {
 namespace {
 
 std::mutex g_tableMutex;
-std::map<HWND, RecordPtr> g_records;                       // ordered: creation order
+std::map<HWND, RecordPtr> g_records; // ordered: creation order
 std::unordered_map<const QWidget *, HWND> g_widgetHandles;
-std::atomic<uintptr_t> g_nextHandle{0x1000};
+std::atomic<uintptr_t> g_nextHandle { 0x1000 };
 HWND g_mainWindow = nullptr;
 QPointer<QWidget> g_lastFocusTarget;
 
@@ -26,7 +26,8 @@ QPointer<QWidget> g_lastFocusTarget;
 // left alone: the call reports the change once it is complete.
 int g_ownGeometryChange = 0;
 
-struct OwnGeometryChange {
+struct OwnGeometryChange
+{
     OwnGeometryChange() { ++g_ownGeometryChange; }
     ~OwnGeometryChange() { --g_ownGeometryChange; }
 };
@@ -68,7 +69,8 @@ LPARAM ClientSizeParam(const QWidget *widget)
 void ReportUserMoveSize(const RecordPtr &record, const QRect &before, const QRect &after)
 {
     const bool resized = before.size() != after.size();
-    RECT rect{after.left(), after.top(), after.left() + after.width(), after.top() + after.height()};
+    RECT rect { after.left(), after.top(), after.left() + after.width(),
+        after.top() + after.height() };
     const HWND hwnd = record->hwnd;
     Send(hwnd, WM_ENTERSIZEMOVE, 0, 0);
     if (resized)
@@ -119,8 +121,8 @@ void ApplyPendingFrameSize(const RecordPtr &record)
         return;
     {
         OwnGeometryChange own;
-        widget->resize(qMax(0, wanted.width() - extra.width()),
-                       qMax(0, wanted.height() - extra.height()));
+        widget->resize(
+            qMax(0, wanted.width() - extra.width()), qMax(0, wanted.height() - extra.height()));
     }
     ReportGeometry(record, false);
 }
@@ -187,7 +189,8 @@ void DestroySequence(const RecordPtr &record, bool widgetAlive)
 
 // Watches the layer's widgets: the user's moves and resizes, the close box and
 // the widget's deletion.
-class WindowWatcher : public QObject {
+class WindowWatcher : public QObject
+{
 public:
     static WindowWatcher *instance()
     {
@@ -444,8 +447,8 @@ BOOL GetWindowRect(HWND hWnd, LPRECT lpRect)
     if (!record || !record->widget || !lpRect)
         return FALSE;
     const QRect frame = FrameRect(*record);
-    *lpRect = RECT{frame.left(), frame.top(), frame.left() + frame.width(),
-                   frame.top() + frame.height()};
+    *lpRect = RECT { frame.left(), frame.top(), frame.left() + frame.width(),
+        frame.top() + frame.height() };
     return TRUE;
 }
 
@@ -454,7 +457,7 @@ BOOL GetClientRect(HWND hWnd, LPRECT lpRect)
     RecordPtr record = FindRecord(hWnd);
     if (!record || !record->widget || !lpRect)
         return FALSE;
-    *lpRect = RECT{0, 0, record->widget->width(), record->widget->height()};
+    *lpRect = RECT { 0, 0, record->widget->width(), record->widget->height() };
     return TRUE;
 }
 
@@ -472,8 +475,8 @@ BOOL InvalidateRect(HWND hWnd, const RECT *lpRect, BOOL bErase)
     record->lastEraseFlag = bErase != FALSE;
     record->lastWholeFlag = lpRect == nullptr;
     if (lpRect)
-        record->widget->update(QRect(QPoint(lpRect->left, lpRect->top),
-                                     QPoint(lpRect->right - 1, lpRect->bottom - 1)));
+        record->widget->update(QRect(
+            QPoint(lpRect->left, lpRect->top), QPoint(lpRect->right - 1, lpRect->bottom - 1)));
     else
         record->widget->update();
     return TRUE;
@@ -535,9 +538,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
         if (!(uFlags & SWP_NOMOVE))
             widget->move(X, Y);
         if (!(uFlags & SWP_NOSIZE)) {
-            const QSize extra = widget->isWindow()
-                ? widget->frameGeometry().size() - widget->size()
-                : QSize(0, 0);
+            const QSize extra = widget->isWindow() ? widget->frameGeometry().size() - widget->size()
+                                                   : QSize(0, 0);
             widget->resize(qMax(0, cx - extra.width()), qMax(0, cy - extra.height()));
             // A hidden window's frame is not known yet: its outer size is
             // applied again once it is shown.
@@ -690,8 +692,8 @@ int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount)
         return 0;
     QWidget *widget = record->widget;
     const char *property = widget->isWindow() ? nullptr : TextPropertyOf(widget);
-    const QByteArray text = (property ? widget->property(property).toString()
-                                      : widget->windowTitle()).toLocal8Bit();
+    const QByteArray text
+        = (property ? widget->property(property).toString() : widget->windowTitle()).toLocal8Bit();
     const int length = qMin(text.size(), nMaxCount - 1);
     std::memcpy(lpString, text.constData(), size_t(length));
     lpString[length] = '\0';

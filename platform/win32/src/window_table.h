@@ -14,7 +14,8 @@
 
 namespace kvwin {
 
-struct WindowRecord {
+struct WindowRecord
+{
     HWND hwnd = nullptr;
     QPointer<QWidget> widget;
     HWND parent = nullptr;
@@ -27,8 +28,8 @@ struct WindowRecord {
     DWORD thread = 0;
     bool alive = true;
     bool destroying = false;
-    QRect reportedFrame;     // the frame rectangle the window's messages last told about
-    QSize pendingFrameSize;  // an outer size asked for before the frame was known
+    QRect reportedFrame; // the frame rectangle the window's messages last told about
+    QSize pendingFrameSize; // an outer size asked for before the frame was known
     int invalidateCount = 0;
     bool lastEraseFlag = false;
     bool lastWholeFlag = false;
@@ -36,7 +37,7 @@ struct WindowRecord {
 
 using RecordPtr = std::shared_ptr<WindowRecord>;
 
-RecordPtr FindRecord(HWND hwnd);               // alive records only
+RecordPtr FindRecord(HWND hwnd); // alive records only
 RecordPtr FindRecordOfWidget(const QWidget *widget);
 std::vector<RecordPtr> ChildRecords(HWND parent); // children and owned windows, in creation order
 
