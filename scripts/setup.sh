@@ -10,6 +10,7 @@ packages=(
     python3 python3-dev
     libgtest-dev libgmock-dev googletest
     xvfb xauth fonts-dejavu-core
+    clang-format-14
 )
 
 missing=()
