@@ -5,7 +5,8 @@
 #   tsan  ${TSAN_BUILD_DIR:-build-tsan}: ThreadSanitizer, the script runner's tests
 #         (CTest label "runner").
 # Arguments pick the stages (default: tsan asan, so that the last CTest summary
-# is the whole suite's). Every sanitizer report fails its test.
+# is the whole suite's). Every sanitizer report fails its test. KV_WERROR=ON in
+# the environment builds with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -31,7 +32,7 @@ built() {
 configure() {
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKV_BUILD_BENCH=OFF -DKV_FUZZ=OFF "$@"
+        -DKV_BUILD_BENCH=OFF -DKV_FUZZ=OFF -DKV_WERROR="${KV_WERROR:-OFF}" "$@"
 }
 
 run_asan() {
