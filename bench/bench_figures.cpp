@@ -56,6 +56,14 @@ void DropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const 
 
 } // namespace
 
+void DefaultToOffscreenSoftware()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
 void QuietPlatformNotes()
 {
     g_nextHandler = qInstallMessageHandler(&DropPlatformNotes);

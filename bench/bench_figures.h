@@ -20,6 +20,10 @@ void PrintAgainst(const char *label, const Figures &ours, const Figures &anchor,
 // A field of /proc/self/status in KiB ("VmHWM", "VmRSS").
 long StatusKilobytes(const char *field);
 
+// Runs on the offscreen platform with Qt Quick's software backend unless
+// QT_QPA_PLATFORM and QT_QUICK_BACKEND say otherwise.
+void DefaultToOffscreenSoftware();
+
 // Drops the offscreen platform's notes about what it cannot do (raise,
 // setParent), which both sides of a comparison cause.
 void QuietPlatformNotes();

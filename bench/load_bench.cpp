@@ -382,10 +382,7 @@ void RunChildren(
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    DefaultToOffscreenSoftware();
     QuietPlatformNotes();
     QApplication app(argc, argv);
     BenchHost bench;
