@@ -26,7 +26,6 @@ ExportWidget::ExportWidget(const QString &aspectText, QWidget *parent,
     , canvasFrame(nullptr)
     , currentCanvas(nullptr)
     , propertyLayout(nullptr)
-    , variant(designerVariant)
     , profile(&ProfileOf(designerVariant))
 {
     aspectRatio = profile->choice == DesignerChoice::Mode
@@ -93,7 +92,7 @@ void ExportWidget::CreateNavigatorPane(QFrame *pane)
 void ExportWidget::CreateCanvasPane(QFrame *pane)
 {
     auto *grid = new QGridLayout(pane);
-    auto *palette = new DragWidget(this, QStringLiteral("drag"), nullptr, variant);
+    auto *palette = new DragWidget(this, QStringLiteral("drag"), nullptr, profile->variant);
     palette->setMinimumWidth(94);
     grid->addWidget(palette, 0, 0, 3, 1);
     canvasFrame = new QFrame;
@@ -132,6 +131,11 @@ void ExportWidget::TearDown()
     qDeleteAll(owned);
 }
 
+DesignerVariant ExportWidget::Variant() const
+{
+    return profile->variant;
+}
+
 QTreeWidgetItem *ExportWidget::SectionItem() const
 {
     return navigator ? navigator->topLevelItem(0) : nullptr;
@@ -167,7 +171,8 @@ bool ExportWidget::CanvasRect(const QString &ratio, const QString &orientation, 
 
 DragWidget *ExportWidget::NewCanvas(const QString &orientation)
 {
-    auto *canvas = new DragWidget(canvasFrame, QStringLiteral("drop"), propertyLayout, variant);
+    auto *canvas
+        = new DragWidget(canvasFrame, QStringLiteral("drop"), propertyLayout, profile->variant);
     // A designer that keeps its mode has one place per orientation.
     const QString ratio = profile->choice == DesignerChoice::AspectRatio ? aspectRatio : QString();
     QRect rect;

@@ -39,7 +39,7 @@ public:
     // Deletes a page item with its canvases.
     void RemovePage(QTreeWidgetItem *pageItem);
     QTreeWidgetItem *SectionItem() const;
-    DesignerVariant Variant() const { return variant; }
+    DesignerVariant Variant() const;
     // What the variant's designer does differently.
     const DesignerProfile &Profile() const { return *profile; }
     // The older designer's mode: "portrait" or "landscape".
@@ -81,7 +81,6 @@ private:
     int CanvasIndex(QTreeWidgetItem *item) const;
     void RaisePageTree();
 
-    DesignerVariant variant;
     const DesignerProfile *profile;
 };
 
