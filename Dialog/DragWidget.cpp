@@ -129,9 +129,7 @@ QString DragWidget::TypeAt(const QPoint &labelPosition, DesignerVariant variant)
 
 void DragWidget::RaisePageTree()
 {
-    if (!propertyLayout || propertyLayout->count() == 0)
-        return;
-    if (QWidget *pageTree = propertyLayout->itemAt(0)->widget())
+    if (QWidget *pageTree = ExportComponent::PageTree(propertyLayout))
         pageTree->raise();
 }
 

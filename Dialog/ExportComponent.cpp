@@ -363,10 +363,15 @@ void ExportComponent::RaiseTree()
 
 void ExportComponent::RaisePageTree()
 {
-    if (!propertyLayout || propertyLayout->count() == 0)
-        return;
-    if (QWidget *pageTree = propertyLayout->itemAt(0)->widget())
+    if (QWidget *pageTree = PageTree(propertyLayout))
         pageTree->raise();
+}
+
+QWidget *ExportComponent::PageTree(const QGridLayout *properties)
+{
+    if (!properties || properties->count() == 0)
+        return nullptr;
+    return properties->itemAt(0)->widget();
 }
 
 DragWidget *ExportComponent::Canvas() const
@@ -494,9 +499,8 @@ void ExportComponent::BuildTree(Placement placement) const
         // Given the cell at once and shown now, not when the layout next runs:
         // every later tree would then be laid out and shown with all the trees
         // above it in the pane.
-        if (propertyLayout->count() > 0)
-            if (QWidget *pageTree = propertyLayout->itemAt(0)->widget())
-                tree->setGeometry(pageTree->geometry());
+        if (QWidget *pageTree = PageTree(propertyLayout))
+            tree->setGeometry(pageTree->geometry());
         // One built only when asked for goes under what the pane shows, where
         // it would be had it been built with its control.
         if (placement == UnderTopTree && pane)

@@ -82,6 +82,8 @@ public:
     void SelectAlone();
     void RaiseTree();
     void RaisePageTree();
+    // The page's own tree, first in the property pane; null without one.
+    static QWidget *PageTree(const QGridLayout *properties);
 
     // The leaf row called name (column 0), or null. Builds a deferred tree.
     QTreeWidgetItem *Row(const QString &name) const;

@@ -184,9 +184,8 @@ DragWidget *ExportWidget::NewCanvas(const QString &orientation)
 
 void ExportWidget::RaisePageTree()
 {
-    if (propertyLayout && propertyLayout->count() > 0)
-        if (QWidget *tree = propertyLayout->itemAt(0)->widget())
-            tree->raise();
+    if (QWidget *pageTree = ExportComponent::PageTree(propertyLayout))
+        pageTree->raise();
 }
 
 // ---------------------------------------------------------------- pages
