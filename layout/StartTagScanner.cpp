@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -312,10 +313,11 @@ StartTagScanner::Result StartTagScanner::EndReference()
     static const char *const predefined[] = { "lt", "gt", "amp", "apos", "quot" };
     if (referenceLength > 0 && referenceName[0] == '#')
         return Fine;
+    // Compared in place: a document may hold millions of references.
     if (referenceLength < int(sizeof referenceName)) {
-        const QByteArray name(referenceName, referenceLength);
         for (const char *known : predefined) {
-            if (name == known)
+            if (qstrlen(known) == uint(referenceLength)
+                && std::memcmp(referenceName, known, size_t(referenceLength)) == 0)
                 return Fine;
         }
     }
