@@ -2,14 +2,10 @@
 
 #include "windows.h"
 
-#include <QDomNodeList>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-
-const QString PageTag = QStringLiteral("page");
-const QString AttrTag = QStringLiteral("attr");
 
 void ShowError(const QByteArray &text)
 {
@@ -33,44 +29,6 @@ QByteArray MissingPageFileMessage(const QString &path, const QString &openError)
 {
     return "XML parsing error.\r\n\nLocation: " + path.toLocal8Bit() + "\r\n\n"
         + openError.toLocal8Bit();
-}
-
-// The first element called name below element, in document order.
-QDomElement FirstDescendant(const QDomElement &element, const QString &name)
-{
-    QDomNode node = element.firstChild();
-    while (!node.isNull()) {
-        if (node.isElement() && node.nodeName() == name)
-            return node.toElement();
-        if (node.hasChildNodes()) {
-            node = node.firstChild();
-            continue;
-        }
-        while (node.nextSibling().isNull()) {
-            node = node.parentNode();
-            if (node == element)
-                return QDomElement();
-        }
-        node = node.nextSibling();
-    }
-    return QDomElement();
-}
-
-QByteArray Utf8Attribute(const QDomElement &element, const QString &name)
-{
-    return element.attribute(name).toUtf8();
-}
-
-// The controls of a page file, or none when it cannot be read.
-QList<XmlControlRecord> PageFileControls(const QString &path)
-{
-    QFile file(path);
-    QString openError;
-    XmlFileRecords records;
-    XmlLoadError error;
-    if (!XmlFileLoader::Open(&file, &openError) || !XmlFileLoader::Read(&file, &records, &error))
-        return {};
-    return records.controls;
 }
 
 } // namespace
@@ -175,43 +133,4 @@ bool QtXmlParser::PageFiles::Read(const QString &path)
 QList<XmlControlRecord> QtXmlParser::PageFiles::Controls(const QString &path) const
 {
     return controls.value(path);
-}
-
-XmlSection QtXmlParser::ReadSection(const QDomElement &section, const QString &mainPath)
-{
-    QHash<QString, QList<XmlControlRecord>> read;
-    XmlSection record;
-    record.name = Utf8Attribute(section, QStringLiteral("name"));
-    const QDomNodeList pageElements = section.elementsByTagName(PageTag);
-    for (int i = 0; i < pageElements.length(); ++i) {
-        const QDomElement page = pageElements.item(i).toElement();
-        const QString pagePath = PageFilePath(
-            mainPath, FirstDescendant(page, AttrTag).attribute(QStringLiteral("value")));
-        auto controls = read.constFind(pagePath);
-        if (controls == read.constEnd())
-            controls = read.insert(pagePath, PageFileControls(pagePath));
-        XmlPage pageRecord;
-        pageRecord.name = Utf8Attribute(page, QStringLiteral("name"));
-        pageRecord.controls = controls.value();
-        record.pages.append(pageRecord);
-    }
-    return record;
-}
-
-XmlControlRecord QtXmlParser::ReadControl(const QDomElement &control)
-{
-    XmlControlRecord record;
-    record.type = Utf8Attribute(control, QStringLiteral("type"));
-    const QString rect = control.attribute(QStringLiteral("rect"));
-    ReadRect(QStringRef(&rect), &record);
-    const QDomNodeList attrElements = control.elementsByTagName(AttrTag);
-    for (int i = 0; i < attrElements.length(); ++i)
-        record.attrs.append(ReadAttr(attrElements.item(i).toElement()));
-    return record;
-}
-
-XmlAttr QtXmlParser::ReadAttr(const QDomElement &attr)
-{
-    return XmlAttr { Utf8Attribute(attr, QStringLiteral("name")),
-        Utf8Attribute(attr, QStringLiteral("value")) };
 }

@@ -6,7 +6,6 @@
 #include "XmlFileLoader.h"
 #include "XmlParser.h"
 
-#include <QDomElement>
 #include <QHash>
 
 class QtXmlParser : public XmlParser
@@ -15,12 +14,6 @@ public:
     QtXmlParser();
 
     bool Parse(const QByteArray &path) override;
-
-    // Record builders over elements already in a document: they show nothing
-    // and cannot fail; a page file that cannot be read gives no controls.
-    static XmlSection ReadSection(const QDomElement &section, const QString &mainPath);
-    static XmlControlRecord ReadControl(const QDomElement &control);
-    static XmlAttr ReadAttr(const QDomElement &attr);
 
     // A page file named by value, relative to the main file's folder.
     static QString PageFilePath(const QString &mainPath, const QString &value);

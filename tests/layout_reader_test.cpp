@@ -1,8 +1,6 @@
 #include "ImportXmlParser.h"
 #include "layout_test_support.h"
 
-#include <QDomDocument>
-
 #include <climits>
 
 namespace {
@@ -217,19 +215,6 @@ TEST_F(LayoutFolder, ParsingTwiceAppendsEverySectionAgain)
     EXPECT_EQ(Dump(parser.sections), "s[a{t 1,2,3,4 id=c}]\nt[]\ns[a{t 1,2,3,4 id=c}]\nt[]");
 }
 
-TEST_F(LayoutFolder, PageFileThatBreaksAfterTheCheckGivesAPageWithoutControls)
-{
-    Write("p.xml", QByteArray::fromStdString(Page));
-    QDomDocument main;
-    ASSERT_TRUE(main.setContent(QByteArray("<section name=\"s\"><page name=\"a\">"
-                                           "<attr value=\"p.xml\"/></page>"
-                                           "<page name=\"b\"><attr value=\"gone.xml\"/></page>"
-                                           "</section>")));
-    const XmlSection section = QtXmlParser::ReadSection(main.documentElement(), Path("main.xml"));
-    EXPECT_EQ(Dump({ section }), "s[a{t 1,2,3,4 id=c}b{}]");
-    EXPECT_TRUE(boxes.shown.empty());
-}
-
 // The designer's reader of its exports: every "filename" attr below a page of
 // the top file is one page, in the orientation of the last "orientation" attr
 // before it.
@@ -355,7 +340,7 @@ struct RectCase
     int x, y, width, height;
 };
 
-TEST(ReadControl, RectSplitsAtEverySingleBlank)
+TEST(ReadRect, RectSplitsAtEverySingleBlank)
 {
     const RectCase cases[] = {
         { "10 20 30 40", 10, 20, 30, 40 },
@@ -372,11 +357,11 @@ TEST(ReadControl, RectSplitsAtEverySingleBlank)
         { "2147483648 -2147483649 99 1e3", 0, 0, 99, 0 },
     };
     for (const RectCase &c : cases) {
-        QDomDocument document;
-        QDomElement control = document.createElement(QStringLiteral("control"));
-        if (c.rect)
-            control.setAttribute(QStringLiteral("rect"), QString::fromUtf8(c.rect));
-        const XmlControlRecord record = QtXmlParser::ReadControl(control);
+        // A missing attribute reaches the split as a null string, as the
+        // stream reader hands it over.
+        const QString rect = c.rect ? QString::fromUtf8(c.rect) : QString();
+        XmlControlRecord record;
+        ReadRect(c.rect ? QStringRef(&rect) : QStringRef(), &record);
         SCOPED_TRACE(c.rect ? c.rect : "(none)");
         EXPECT_EQ(record.x, c.x);
         EXPECT_EQ(record.y, c.y);
@@ -386,11 +371,19 @@ TEST(ReadControl, RectSplitsAtEverySingleBlank)
     }
 }
 
-TEST(ReadAttr, MissingNameAndValueReadAsEmpty)
+TEST_F(LayoutFolder, AttrWithoutNameAndValueReadsAsEmpty)
 {
-    QDomDocument document;
-    ASSERT_TRUE(document.setContent(QByteArray("<attr other=\"x\"/>")));
-    const XmlAttr attr = QtXmlParser::ReadAttr(document.documentElement());
+    Write("main.xml",
+        "<plugin><section name=\"s\"><page name=\"a\"><attr value=\"p.xml\"/></page>"
+        "</section></plugin>");
+    Write("p.xml", "<page><control><attr other=\"x\"/></control></page>");
+    QtXmlParser parser;
+    ASSERT_TRUE(ParseMain(&parser));
+    ASSERT_EQ(parser.sections.size(), 1);
+    ASSERT_EQ(parser.sections[0].pages.size(), 1);
+    ASSERT_EQ(parser.sections[0].pages[0].controls.size(), 1);
+    ASSERT_EQ(parser.sections[0].pages[0].controls[0].attrs.size(), 1);
+    const XmlAttr &attr = parser.sections[0].pages[0].controls[0].attrs[0];
     EXPECT_TRUE(attr.name.isEmpty());
     EXPECT_TRUE(attr.value.isEmpty());
 }
