@@ -15,7 +15,7 @@ namespace ControlSignals {
 template <class Sender, class Signal, class Control, class Slot>
 void ConnectEvent(Sender *sender, Signal signal, Control *control, Slot slot, const char *event)
 {
-    if (control->NamesEvent(event))
+    if (control->HoldsAttribute(event))
         QObject::connect(sender, signal, control, slot);
 }
 

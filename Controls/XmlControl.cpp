@@ -40,13 +40,13 @@ void XmlControl::RunEvent(const char *eventAttributeName)
     TheControlFrame().RunScriptFunction(moduleName.constData(), functionName.constData());
 }
 
-bool XmlControl::NamesEvent(const char *eventAttributeName) const
+bool XmlControl::HoldsAttribute(const char *attributeName) const
 {
     // Runs for every signal of every control a layout builds.
-    const size_t length = std::strlen(eventAttributeName);
+    const size_t length = std::strlen(attributeName);
     for (const XmlAttr &attr : qAsConst(record->attrs)) {
         if (size_t(attr.name.size()) == length
-            && std::memcmp(attr.name.constData(), eventAttributeName, length) == 0)
+            && std::memcmp(attr.name.constData(), attributeName, length) == 0)
             return true;
     }
     return false;

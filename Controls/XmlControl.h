@@ -26,7 +26,7 @@ public:
     void RunEvent(const char *eventAttributeName);
     // Whether the record holds an attribute of exactly this name, whatever
     // its value.
-    bool NamesEvent(const char *eventAttributeName) const;
+    bool HoldsAttribute(const char *attributeName) const;
 
     // Shows the host's formatted channel value (UTF-8) in the control; the
     // refresh calls it for the types marked Refreshed in ControlTypes.table.

@@ -22,15 +22,6 @@ const int kNavigatorWidth = 170;
 const int kDefaultWidth = 800;
 const int kDefaultHeight = 700;
 
-bool HasAttribute(const XmlControlRecord *record, const char *name)
-{
-    for (const XmlAttr &attr : record->attrs) {
-        if (attr.name == name)
-            return true;
-    }
-    return false;
-}
-
 // Holds a widget's updates while it lives, then schedules one update of the
 // widget with its children. A widget whose updates are off already is left
 // as it is.
@@ -125,7 +116,7 @@ void MainDialog::Refresh()
 
 void MainDialog::RefreshControl(XmlControl *control)
 {
-    if (!control || !control->record || !HasAttribute(control->record, "read_channel")
+    if (!control || !control->record || !control->HoldsAttribute("read_channel")
         || !IsRefreshedType(control->record->type))
         return;
     KVChannelRecord *channel = control->channelInfo;
