@@ -116,13 +116,14 @@ void MainDialog::Refresh()
 
 void MainDialog::RefreshControl(XmlControl *control)
 {
-    if (!control || !control->record || !control->HoldsAttribute("read_channel")
+    // A control without channel information has nothing to show: most
+    // controls of a page, passed over before their records are searched.
+    KVChannelRecord *channel = control ? control->channelInfo : nullptr;
+    if (!channel || !control->record || !control->HoldsAttribute("read_channel")
         || !IsRefreshedType(control->record->type))
         return;
-    KVChannelRecord *channel = control->channelInfo;
-    // A control without channel information, or a host that left no text,
-    // has nothing to show.
-    if (!channel || !channel->currentValue || !g_hostFunctions || !g_hostFunctions->FormatValue)
+    // Nor has a host that left no text.
+    if (!channel->currentValue || !g_hostFunctions || !g_hostFunctions->FormatValue)
         return;
     g_hostFunctions->FormatValue(channel->formatBlock, *channel->currentValue, &hostString);
     if (!hostString || !hostString->text)
