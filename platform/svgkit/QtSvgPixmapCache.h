@@ -10,7 +10,6 @@
 
 class QPainter;
 class QRectF;
-class QSvgRenderer;
 struct QtSvgSharedPicture;
 
 class QtSvgPixmapCache
